@@ -41,8 +41,8 @@ JointLoad ShoulderOf(const JointLoad& elbow, Force upperArm, const Posture& p) {
 
 }  // namespace
 
-JointValues CalcJointValues(const ParameterSet& set, const SegmentTable& s, const Posture& p,
-                              const ContactForces& c, double momHead) {
+JointValues CalcJointMoments(const ParameterSet& set, const SegmentTable& s, const Posture& p,
+                             const ContactForces& c, double momHead) {
   const double g = kGravity;
   const double code = set.GPoint2;
   const bool oneSided = code == 1 || code == 3;

@@ -1,0 +1,101 @@
+#include "app/cli/cli_args.h"
+
+#include <cmath>
+
+#include "model/number_text.h"
+
+namespace lumbatec {
+namespace {
+
+enum InputColumn { kSex = 0, kStandSit = 4, kGroundPoint1 = 16, kGroundPoint2 = 17 };
+
+// Whether a value is a code the main window can show for this key.
+std::string CheckCode(int column, double v) {
+  if ((column == kSex || column == kStandSit) && v != 1 && v != 2) return "1 か 2";
+  if (column == kGroundPoint1 && (std::nearbyint(v) < 0 || std::nearbyint(v) > 1)) return "0 か 1";
+  if (column == kGroundPoint2 && (std::nearbyint(v) < 0 || std::nearbyint(v) > 7)) return "0 から 7";
+  return "";
+}
+
+std::string ParseOption(const std::string& name, const std::string& value, EvaluateOptions& o) {
+  const std::optional<double> v = ParseNumber(value);
+  if (name == "--anthropometry") {
+    if (!v || (*v != 1 && *v != 2)) return "--anthropometry は 1 か 2 です";
+    o.anthropometryMethod = static_cast<int>(*v);
+  } else if (name == "--criterion") {
+    if (!v || (*v != 1 && *v != 2 && *v != 3)) return "--criterion は 1, 2, 3 のいずれかです";
+    o.compressionCriterion = static_cast<int>(*v);
+  } else if (name == "--fmlim") {
+    if (!v) return "--fmlim には数値 (N) を指定してください";
+    o.fmLim = *v;
+  } else {
+    return "不明なオプションです: " + name;
+  }
+  return "";
+}
+
+std::string ParseInput(const std::string& arg, EvaluateOptions& o) {
+  const size_t eq = arg.find('=');
+  if (eq == std::string::npos) return "KEY=VALUE の形ではありません: " + arg;
+  const std::string key = arg.substr(0, eq);
+  const std::string value = arg.substr(eq + 1);
+  const std::vector<std::string>& keys = InputKeys();
+  for (size_t column = 0; column < keys.size(); ++column) {
+    if (keys[column] != key) continue;
+    const std::optional<double> v = ParseNumber(value);
+    if (!v) return key + " の値が数値ではありません: " + value;
+    const std::string expected = CheckCode(static_cast<int>(column), *v);
+    if (!expected.empty()) return key + " は " + expected + " です: " + value;
+    o.inputs[column] = *v;
+    return "";
+  }
+  return "不明なキーです: " + key;
+}
+
+}  // namespace
+
+StoredInputs DefaultStoredInputs() {
+  return {1, 30, 170, 65, 1, 0, 0, 40, 100, 130, 80, 25, 50, 70, 0, 100, 0, 0};
+}
+
+const std::vector<std::string>& InputKeys() {
+  static const std::vector<std::string> keys = {
+      "Sex",       "Age",        "Height",     "Weight",     "Stand/Sit",  "BackRestUse",
+      "NeckAngle", "TrunkIncli", "HipAngle",   "KneeAngle",  "AnkleAngle", "LoadWeight",
+      "LoadDist",  "LoadHeight", "LoadAngle",  "BackStrength", "GroundPoint1",
+      "GroundPoint2"};
+  return keys;
+}
+
+ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args) {
+  ParsedEvaluate parsed;
+  EvaluateOptions& o = parsed.options;
+  o.inputs = DefaultStoredInputs();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (arg.rfind("--", 0) == 0) {
+      std::string name = arg, value;
+      const size_t eq = arg.find('=');
+      if (eq != std::string::npos) {
+        name = arg.substr(0, eq);
+        value = arg.substr(eq + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        parsed.usageError = name + " に値がありません";
+        return parsed;
+      }
+      parsed.usageError = ParseOption(name, value, o);
+    } else {
+      parsed.usageError = ParseInput(arg, o);
+    }
+    if (!parsed.usageError.empty()) return parsed;
+  }
+  return parsed;
+}
+
+}  // namespace lumbatec

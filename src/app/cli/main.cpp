@@ -1,0 +1,36 @@
+// lumbatec-cli: the model and the workbooks without a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli_args.h"
+#include "app/cli/evaluate_command.h"
+
+namespace {
+
+const char* const kUsage =
+    "使い方: lumbatec-cli SUBCOMMAND [引数 ...]\n"
+    "\n"
+    "サブコマンド:\n"
+    "  evaluate   姿勢パラメータセットを評価して JSON で出力する\n"
+    "\n"
+    "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return lumbatec::kExitUsage;
+  }
+  const std::string& command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kUsage;
+    return lumbatec::kExitDone;
+  }
+  if (command == "evaluate") return lumbatec::RunEvaluateCommand(rest, std::cout, std::cerr);
+  std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
+  return lumbatec::kExitUsage;
+}
