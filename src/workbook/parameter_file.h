@@ -1,0 +1,49 @@
+// The parameter file (.pdt): the workbook as comma-separated text in code page 932 with
+// CR LF line ends. The writer always produces the layout "Lumbatec2.5"; the reader also
+// accepts the older layouts "Lumbatec2.2", "Lumbatec2.1" and files without a version line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workbook/file_result.h"
+#include "workbook/parameter_list.h"
+
+namespace lumbatec {
+
+// The two save options a parameter file carries in its second line.
+struct ParameterFileOptions {
+  int AddPosition = 1;  // 1 add before the current set, 2 after it
+  int SaveResults = 1;  // 1 no result columns, 2 the 59 results on every set line
+
+  friend bool operator==(const ParameterFileOptions&, const ParameterFileOptions&) = default;
+};
+
+struct ParameterFileContents {
+  ParameterList list;  // current position 1
+  // The options of a "Lumbatec2.5" or "Lumbatec2.2" file; older files carry none, and the
+  // options in force stay as they are.
+  std::optional<ParameterFileOptions> options;
+};
+
+// The whole file, byte for byte. Fails (naming the set) when a set's name cannot be stored.
+Result<std::string> WriteParameterFileBytes(const ParameterList& list,
+                                            const ParameterFileOptions& options);
+// Writes the file through SafeWrite. Needs a non-empty path.
+Status WriteParameterFile(const std::filesystem::path& path, const ParameterList& list,
+                          const ParameterFileOptions& options);
+
+// Reads a file's bytes. Never more than 2000 sets; lines after the 2000th set are ignored,
+// and so are empty lines after the last set. A file that does not fit its layout gives a
+// message naming the line.
+Result<ParameterFileContents> ReadParameterFile(std::string_view bytes);
+// Reads the file at path; an empty path or a missing file gives an empty list.
+Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path);
+
+// The main window's title for the workbook at path (UTF-8):
+// "Lumbatec ver.2.52.2 - work.pdt", or "... - 無題.pdt" for an untitled workbook.
+std::string WindowTitle(std::string_view path);
+
+}  // namespace lumbatec

@@ -1,0 +1,147 @@
+#include "workbook/safe_write.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "workbook_test_support.h"
+
+namespace lumbatec {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FileBytes;
+using test::PutFile;
+using test::ScratchFolder;
+
+TEST(SafeWrite, TemporaryAndBackupNamesReplaceThePdtExtensionAndAppendOtherwise) {
+  EXPECT_EQ(TemporaryPath("/d/work.pdt"), fs::path("/d/work.tmp"));
+  EXPECT_EQ(BackupPath("/d/work.pdt"), fs::path("/d/work.bak"));
+  EXPECT_EQ(BackupPath("/d/WORK.PDT"), fs::path("/d/WORK.bak"));
+  // The settings file beside the default workbook "Lumbatec.pdt" must not share its backup.
+  EXPECT_EQ(BackupPath("/d/Lumbatec.ini"), fs::path("/d/Lumbatec.ini.bak"));
+  EXPECT_EQ(TemporaryPath("/d/Lumbatec.ini"), fs::path("/d/Lumbatec.ini.tmp"));
+  EXPECT_EQ(BackupPath("/d/.pdt"), fs::path("/d/.pdt.bak"));
+  EXPECT_EQ(BackupPath("/d.pdt/work"), fs::path("/d.pdt/work.bak"));
+}
+
+TEST(SafeWrite, CreatesANewFileWithoutBackup) {
+  ScratchFolder folder;
+  ASSERT_TRUE(SafeWrite(folder / "work.pdt", "first").IsOk());
+  EXPECT_EQ(FileBytes(folder / "work.pdt"), "first");
+  EXPECT_FALSE(fs::exists(folder / "work.bak"));
+  EXPECT_FALSE(fs::exists(folder / "work.tmp"));
+}
+
+TEST(SafeWrite, SavingTwiceKeepsExactlyOneBackupOfThePreviousFile) {
+  ScratchFolder folder;
+  ASSERT_TRUE(SafeWrite(folder / "work.pdt", "first").IsOk());
+  ASSERT_TRUE(SafeWrite(folder / "work.pdt", "second").IsOk());
+  ASSERT_TRUE(SafeWrite(folder / "work.pdt", "third").IsOk());
+  EXPECT_EQ(FileBytes(folder / "work.pdt"), "third");
+  EXPECT_EQ(FileBytes(folder / "work.bak"), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+// Each case makes the write fail at a different step; the old file and backup must survive.
+TEST(SafeWrite, AFailedWriteLeavesTheOldFileAndItsBackupAndSaysWhy) {
+  struct Case {
+    const char* what;
+    void (*breakIt)(const fs::path& folder);
+  };
+  const Case cases[] = {
+      {"temporary name taken by a folder",
+       [](const fs::path& f) { fs::create_directory(f / "work.tmp"); }},
+      {"backup name taken by a folder",
+       [](const fs::path& f) {
+         fs::remove(f / "work.bak");
+         fs::create_directory(f / "work.bak");
+         PutFile(f / "work.bak" / "keep", "k");
+       }},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    PutFile(folder / "work.pdt", "old");
+    PutFile(folder / "work.bak", "older");
+    c.breakIt(folder.Path());
+    const bool backupIsFile = fs::is_regular_file(folder / "work.bak");
+    const Status status = SafeWrite(folder / "work.pdt", "new");
+    EXPECT_FALSE(status.IsOk()) << c.what;
+    EXPECT_NE(status.Message().find("保存できませんでした"), std::string::npos) << status.Message();
+    EXPECT_EQ(FileBytes(folder / "work.pdt"), "old") << c.what;
+    if (backupIsFile) {
+      EXPECT_EQ(FileBytes(folder / "work.bak"), "older") << c.what;
+    }
+  }
+}
+
+TEST(SafeWrite, AReadOnlyFolderLeavesTheOldFileAndItsBackup) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  ScratchFolder folder;
+  PutFile(folder / "work.pdt", "old");
+  PutFile(folder / "work.bak", "older");
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const Status status = SafeWrite(folder / "work.pdt", "new");
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  EXPECT_FALSE(status.IsOk());
+  EXPECT_NE(status.Message().find("一時ファイル"), std::string::npos) << status.Message();
+  EXPECT_EQ(FileBytes(folder / "work.pdt"), "old");
+  EXPECT_EQ(FileBytes(folder / "work.bak"), "older");
+  EXPECT_FALSE(fs::exists(folder / "work.tmp"));
+}
+
+// A disk that fills up while the temporary file is written, made with a file size limit
+// (which, unlike permissions, binds every user).
+TEST(SafeWrite, ADiskFullWhileWritingLeavesTheOldFileAndItsBackup) {
+  ScratchFolder folder;
+  PutFile(folder / "work.pdt", "old");
+  PutFile(folder / "work.bak", "older");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Status status = SafeWrite(folder / "work.pdt", std::string(100000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(status.IsOk());
+  EXPECT_NE(status.Message().find("一時ファイル"), std::string::npos) << status.Message();
+  EXPECT_EQ(FileBytes(folder / "work.pdt"), "old");
+  EXPECT_EQ(FileBytes(folder / "work.bak"), "older");
+  EXPECT_FALSE(fs::exists(folder / "work.tmp"));
+}
+
+TEST(SafeWrite, AnOldTemporaryFileOrLinkIsReplacedNeverWrittenThrough) {
+  ScratchFolder folder;
+  PutFile(folder / "elsewhere", "keep");
+  fs::create_symlink(folder / "elsewhere", folder / "work.tmp");
+  ASSERT_TRUE(SafeWrite(folder / "work.pdt", "new").IsOk());
+  EXPECT_EQ(FileBytes(folder / "elsewhere"), "keep");
+  EXPECT_EQ(FileBytes(folder / "work.pdt"), "new");
+  EXPECT_FALSE(fs::is_symlink(folder / "work.pdt"));
+}
+
+TEST(SafeWrite, APathThatIsAFolderIsRefusedAndLeftAlone) {
+  ScratchFolder folder;
+  fs::create_directory(folder / "work.pdt");
+  PutFile(folder / "work.pdt" / "inside", "x");
+  const Status status = SafeWrite(folder / "work.pdt", "new");
+  EXPECT_FALSE(status.IsOk());
+  EXPECT_NE(status.Message().find("ファイルではない"), std::string::npos) << status.Message();
+  EXPECT_EQ(FileBytes(folder / "work.pdt" / "inside"), "x");
+  EXPECT_FALSE(fs::exists(folder / "work.tmp"));
+  EXPECT_FALSE(fs::exists(folder / "work.bak"));
+}
+
+TEST(SafeWrite, AMissingFolderFailsWithAMessage) {
+  ScratchFolder folder;
+  const Status status = SafeWrite(folder / "missing" / "work.pdt", "new");
+  EXPECT_FALSE(status.IsOk());
+  EXPECT_NE(status.Message().find("フォルダーがあるか"), std::string::npos) << status.Message();
+}
+
+}  // namespace
+}  // namespace lumbatec
