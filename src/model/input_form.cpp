@@ -45,6 +45,17 @@ void SelectEntry(ComboBoxState& box, double value) {
 
 }  // namespace
 
+void FitSecondContactEntries(InputForm& form) {
+  std::vector<std::string>& second = form.cmbGP2.entries;
+  if (form.standing && second.size() < 7) {
+    second.push_back("腰や腹");
+    second.push_back("両膝");
+  } else if (!form.standing && second.size() > 6) {
+    second.resize(6);
+  }
+  if (form.cmbGP2.index >= static_cast<int>(second.size())) form.cmbGP2.index = 0;
+}
+
 void PutStoredInputs(StoredInputs& set, InputForm& form) {
   if (set[kSex] == 1) form.male = true;
   if (set[kSex] == 2) form.male = false;
@@ -81,16 +92,7 @@ void PutStoredInputs(StoredInputs& set, InputForm& form) {
   PutText(set, kLoadAngle, Field::La, form);
   PutText(set, kBackStrength, Field::Lmax, form);
 
-  // Sitting offers only the first six second contacts.
-  std::vector<std::string>& second = form.cmbGP2.entries;
-  if (form.standing && second.size() < 7) {
-    second.push_back("腰や腹");
-    second.push_back("両膝");
-  } else if (!form.standing && second.size() > 6) {
-    second.resize(6);
-  }
-  if (form.cmbGP2.index >= static_cast<int>(second.size())) form.cmbGP2.index = 0;
-
+  FitSecondContactEntries(form);
   SelectEntry(form.cmbGP1, set[kGroundPoint1]);
   SelectEntry(form.cmbGP2, set[kGroundPoint2]);
 }

@@ -58,6 +58,10 @@ using StoredInputs = std::array<double, 18>;
 inline constexpr double kEmptyMarker = 1.1e38;
 inline bool IsEmptyValue(double v) { return v >= 1e38; }
 
+// Gives the second ground-contact box the entries of the selected posture: standing
+// offers all eight, sitting the first six (a selection beyond them becomes none).
+void FitSecondContactEntries(InputForm& form);
+
 // Puts a stored set's inputs into the controls the way showing a set does, applying the
 // ground-contact rules to the set itself first. Empty values leave their control as it is.
 void PutStoredInputs(StoredInputs& set, InputForm& form);

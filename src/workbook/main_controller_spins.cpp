@@ -1,0 +1,226 @@
+// The spin arrows beside the numeric fields and the rules that change several inputs
+// together: the load follows the shoulder, the trunk follows the load, the body scales
+// with its height, and the ankle (and knee) keep the centre of gravity in place.
+#include <cmath>
+
+#include "model/number_text.h"
+#include "model/run_model.h"
+#include "model/searches.h"
+#include "workbook/main_controller.h"
+
+namespace lumbatec {
+namespace {
+
+struct SpinRange {
+  double minimum;
+  double maximum;
+};
+
+SpinRange RangeOf(Field field) {
+  switch (field) {
+    case Field::Age: return {15, 100};
+    case Field::Ht: return {100, 250};
+    case Field::Bw: return {20, 300};
+    case Field::Nk: return {-60, 60};
+    case Field::T: return {-60, 135};
+    case Field::Rh: return {0, 180};
+    case Field::K: return {0, 180};
+    case Field::V: return {-45, 135};
+    case Field::Lw: return {0, 500};
+    case Field::Ld: return {-100, 300};
+    case Field::Lh: return {-50, 250};
+    case Field::La: return {-180, 180};
+    case Field::Lmax: return {0, 400};
+  }
+  return {0, 0};
+}
+
+// Steps a box's number to the next whole number in the direction (97.5 goes to 98 or
+// 97), within the control's range. A box that holds no number is left alone.
+void StepText(std::string& text, SpinDirection direction, SpinRange range) {
+  const std::optional<double> value = ParseNumber(text);
+  if (!value) return;
+  double next = direction == SpinDirection::Up ? std::floor(*value) + 1 : std::ceil(*value) - 1;
+  if (next > range.maximum) next = range.maximum;
+  if (next < range.minimum) next = range.minimum;
+  text = FormatShortest(next);
+}
+
+// Positions of the posture before a click.
+struct Before {
+  Point load, shoulder, hip;
+  double acgx;
+  double ld;  // the working set's Ld before reading the inputs
+};
+
+std::string LoadLabel(double la) {
+  if (std::abs(la) < 1) return "(保持)";
+  return la >= 1 ? "(引き)" : "(押し)";
+}
+
+}  // namespace
+
+void MainController::OnSpin(Field field, SpinDirection direction) {
+  if (!s_.UiReady) return;
+  StepText(s_.form.Text(field), direction, RangeOf(field));
+  switch (field) {
+    case Field::Age:
+    case Field::Nk:
+    case Field::V:
+      view_.FocusField(field);
+      RecalculateFromInputs();
+      return;
+    case Field::Lmax:
+      RefreshFmLimAndPresent();
+      return;
+    default:
+      RunLinkedHandler(field);
+  }
+}
+
+// The common frame of the linked handlers: note the posture before the change, read the
+// inputs, apply the linkage and the balance correction, show what they changed and
+// calculate.
+void MainController::RunLinkedHandler(Field field) {
+  ModelState& m = s_.model;
+  ParameterSet& w = m.working;
+  const ParameterSet& prev = m.previous;
+  const Posture& p = m.posture;
+  const Before before{p.LoadPoint, p.ShoulderPoint, p.HipPoint, w.results.ACGx, w.Ld};
+  const double r0 = Distance(before.shoulder, before.load);
+  const double hipToShoulder = Distance(before.hip, before.shoulder);
+
+  view_.FocusField(field);
+  if (!ReadInputs(s_.form, m).Valid()) {
+    ClearResults(ClearScope::KeepFriction);
+    return;
+  }
+  const bool relation = s_.form.chkRelation.checked;
+  const bool balance = s_.form.chkBalance.checked;
+  bool anglesChanged = field == Field::T || field == Field::K;
+
+  // The load keeps its offset from the shoulder.
+  const auto loadFollowsShoulder = [&] {
+    w.Ld = (p.ShoulderPoint.x - p.HipPoint.x) + (before.load.x - before.shoulder.x);
+    w.Lh = before.load.y - before.shoulder.y + p.ShoulderPoint.y;
+    s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
+    s_.form.Text(Field::Lh) = FormatLengthCm(w.Lh);
+  };
+  const double x0 = before.acgx;
+  const auto balanceCorrection = [&] {
+    BalanceCorrection(x0);
+    anglesChanged = true;
+  };
+
+  switch (field) {
+    case Field::T:
+      if (relation) {
+        RunSegments(m);
+        RunPosture(m);
+        loadFollowsShoulder();
+      }
+      if (balance) balanceCorrection();
+      break;
+    case Field::K:
+      if (relation) {
+        RunSegments(m);
+        RunPosture(m);
+        loadFollowsShoulder();
+      }
+      if (balance) {
+        BalanceByAnkle(m, x0);
+        ShowAngles();
+        loadFollowsShoulder();
+      }
+      break;
+    case Field::Lh:
+      if (relation) {
+        const double c = CosDeg(prev.T) + (w.Lh - prev.Lh) / hipToShoulder;
+        w.T = c > 0.9999 ? 0 : c < -0.9999 ? 180 : ArcCosDeg(c);
+        w.Ld = (before.load.x - before.hip.x) + hipToShoulder * (SinDeg(w.T) - SinDeg(prev.T));
+        s_.form.Text(Field::T) = FormatAngle(w.T);
+        s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
+        anglesChanged = true;
+      }
+      if (balance) balanceCorrection();
+      break;
+    case Field::Ld:
+      if (relation) {
+        TrunkForReach(m, r0);
+        s_.form.Text(Field::T) = FormatAngle(w.T);
+        anglesChanged = true;
+      }
+      if (balance) balanceCorrection();
+      break;
+    case Field::Ht:
+      if (relation) {
+        const double e = std::abs(before.ld) >= 1e-4
+                             ? (before.shoulder.x - before.hip.x) / before.ld : 0;
+        const double r = w.Ht / prev.Ht;
+        w.Bw = prev.Bw * r * r;
+        s_.form.Text(Field::Bw) = FormatTenth(w.Bw);
+        w.Ld = prev.Ld * (1 - e) + prev.Ld * e * r;
+        const double l = hipToShoulder * r;
+        const double f = before.hip.y * r - w.Lh;
+        TrunkForHeight(m, -2 * w.Ld * l, 2 * f * l, l * l + w.Ld * w.Ld + f * f - r0 * r0);
+        w.Rh = 90 - w.T + w.K - w.V;
+        s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
+        s_.form.Text(Field::T) = FormatAngle(w.T);
+        s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
+        anglesChanged = true;
+      }
+      if (balance) {
+        RunSegments(m);
+        balanceCorrection();
+      }
+      break;
+    case Field::Bw:
+      if (balance) {
+        RunSegments(m);
+        balanceCorrection();
+      }
+      break;
+    case Field::Lw:
+      if (balance) balanceCorrection();
+      break;
+    case Field::Rh:
+      w.V = 90 - w.T - w.Rh + w.K;
+      s_.form.Text(Field::V) = FormatAngle(w.V);
+      break;
+    case Field::La:
+      w.V = 90 - w.T - w.Rh + w.K;
+      s_.form.Text(Field::V) = FormatAngle(w.V);
+      s_.form.lblLa = LoadLabel(w.La);
+      break;
+    default:
+      break;
+  }
+
+  if (anglesChanged) {
+    w.Rh = 90 - w.T + w.K - w.V;
+    s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
+  }
+  CalculateAndPresent();
+  if (field == Field::Ht || field == Field::Bw) RefreshFmLimAndPresent();
+}
+
+// Keeps ACGx where it was before the click: with a bent knee by the ankle and the knee
+// together, with a straight knee by the ankle alone.
+void MainController::BalanceCorrection(double x0) {
+  ModelState& m = s_.model;
+  if (m.working.K < 180) {
+    BalanceByKneeAndAnkle(m, x0);
+  } else {
+    BalanceByAnkle(m, x0);
+  }
+  ShowAngles();
+}
+
+void MainController::ShowAngles() {
+  const ParameterSet& w = s_.model.working;
+  s_.form.Text(Field::K) = FormatAngle(w.K);
+  s_.form.Text(Field::V) = FormatAngle(w.V);
+  s_.form.Text(Field::Rh) = FormatAngle(90 - w.T + w.K - w.V);
+}
+
+}  // namespace lumbatec
