@@ -74,6 +74,8 @@ void StandingContactLines(const ModelState& m, const ReportCase& rc, ReportLines
   out.Empty();
 }
 
+// The distances between a contact and a centre of gravity are unsigned: the positions
+// themselves carry the side.
 void ContactLines(const ModelState& m, const ReportCase& rc, ReportLines& out) {
   const double acgx = m.working.results.ACGx;
   const double gpx1 = m.posture.Contact1Point.x;
