@@ -2,9 +2,8 @@
 //
 // Golden files: tests/data/presentation/result_text/<case>.txt hold the whole report of a
 // few calculated cases, byte for byte (UTF-8, CR LF). After a deliberate change of the
-// report, rewrite them with
-//   LUMBATEC_UPDATE_GOLDEN=1 <build>/tests/presentation/presentation_tests
-//   --gtest_filter='Cases/ResultTextGolden.*'
+// report, rewrite them by running the test program from <build>/tests/presentation/ with
+//   LUMBATEC_UPDATE_GOLDEN=1 ./presentation_tests --gtest_filter='Cases/ResultTextGolden.*'
 // then read `git diff tests/data/presentation/result_text` line by line before committing:
 // a golden file only guards what someone has checked.
 #include "presentation/result_text.h"
@@ -17,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,6 +141,14 @@ const GoldenCase kGoldenCases[] = {
      }},
 };
 
+const FormSetUp& GoldenSetUp(const std::string& name) {
+  for (const GoldenCase& c : kGoldenCases) {
+    if (name == c.name) return c.setUp;
+  }
+  ADD_FAILURE() << "no golden case " << name;
+  return kGoldenCases[0].setUp;
+}
+
 class ResultTextGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 std::string GoldenPath(const char* name) {
@@ -172,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultTextGolden, ::testing::ValuesIn(kGoldenCas
 
 // The golden cases cover what their names say.
 TEST(ResultTextGoldenCases, CoverTheContactStatesTheirNamesPromise) {
-  const ModelState backRest = Calculate(kGoldenCases[2].setUp);
+  const ModelState backRest = Calculate(GoldenSetUp("sitting_back_rest_bearing_load"));
   EXPECT_EQ(backRest.contacts.BackRestActive, 1);
-  const ModelState kneeling = Calculate(kGoldenCases[11].setUp);
+  const ModelState kneeling = Calculate(GoldenSetUp("kneeling"));
   EXPECT_EQ(kneeling.working.GPoint1, 1);
-  const ModelState oneHand = Calculate(kGoldenCases[4].setUp);
+  const ModelState oneHand = Calculate(GoldenSetUp("standing_contact_1_one_hand"));
   EXPECT_TRUE(SecondContactInUse(oneHand));
 }
 
@@ -524,7 +530,7 @@ TEST(ResultText, SmallNegativeMomentReadsZeroWithTheWordOfItsSign) {
 }
 
 TEST(ResultText, BackRestForceLineOnlyWhenTheBackRestBearsLoad) {
-  const ModelState leaning = Calculate(kGoldenCases[2].setUp);
+  const ModelState leaning = Calculate(GoldenSetUp("sitting_back_rest_bearing_load"));
   const std::vector<std::string> lines = ReportLinesOf(leaning);
   ASSERT_EQ(leaning.contacts.BackRestActive, 1);
   const double force = std::hypot(leaning.contacts.RestH, leaning.contacts.RestV) * 9.8;
