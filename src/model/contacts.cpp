@@ -3,6 +3,8 @@
 namespace lumbatec {
 namespace {
 
+constexpr double kReachTolerance = 1e-9;  // m
+
 double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 // Vertical load of the load's weight or force, and its horizontal part.
@@ -23,8 +25,11 @@ bool SecondContactOnUpperBody(double code) { return code >= 1 && code <= 5; }
 }  // namespace
 
 bool LeverShareTaken(double g, double p, double c, double r) {
+  // The reach test allows a nanometre: a hand holding the load has its grip and the load's
+  // line of action at the same height, and the last bit of either must not decide whether
+  // the hand takes its share.
   return std::abs(c - p) > 0.01 && Sign(g - p) == Sign(c - p) &&
-         std::abs(g - p) <= std::abs(r - p);
+         std::abs(g - p) <= std::abs(r - p) + kReachTolerance;
 }
 
 double LeverShare(double f, double g, double p, double c, double r) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/empty_value.h"
+
 namespace lumbatec {
 
 // The numeric text boxes, in the order ReadInputs checks them.
@@ -55,8 +57,6 @@ struct InputForm {
 // LoadWeight, LoadDist cm, LoadHeight cm, LoadAngle, BackStrength, GroundPoint1,
 // GroundPoint2). A value of 1E+38 or more is empty.
 using StoredInputs = std::array<double, 18>;
-inline constexpr double kEmptyMarker = 1.1e38;
-inline bool IsEmptyValue(double v) { return v >= 1e38; }
 
 // Gives the second ground-contact box the entries of the selected posture: standing
 // offers all eight, sitting the first six (a selection beyond them becomes none).

@@ -79,6 +79,16 @@ InputCheck ReadInputs(InputForm& form, ModelState& m) {
   return check;
 }
 
+std::string MessageOfField(Field field) {
+  for (const FieldCheck& c : kBodyChecks) {
+    if (field == c.field) return c.message;
+  }
+  for (const FieldCheck& c : kPostureChecks) {
+    if (field == c.field) return c.message;
+  }
+  return "";
+}
+
 Field FieldOfTag(const std::string& tag) {
   for (const FieldCheck& c : kBodyChecks) {
     if (tag == c.tag) return c.field;

@@ -23,5 +23,7 @@ InputCheck ReadInputs(InputForm& form, ModelState& m);
 
 // The text box a failed tag refers to.
 Field FieldOfTag(const std::string& tag);
+// The message of a field's failed check ("年齢設定エラー" for Age).
+std::string MessageOfField(Field field);
 
 }  // namespace lumbatec

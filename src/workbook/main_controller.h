@@ -5,9 +5,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "workbook/main_state.h"
 #include "workbook/main_view.h"
+#include "workbook/options_form.h"  // options block below
 
 namespace lumbatec {
 
@@ -64,26 +66,55 @@ class MainController {
   void OnNameEdited(const std::string& text);
   void OnScrollBar(int value);              // hsPara
   void OnUpDown(int value);                 // udCRec
-  void OnFirstSet();
-  void OnLastSet();
-  void OnRecalculateAll();
+  void OnFirstSet();                        // TopPara
+  void OnLastSet();                         // BottomPara
+  void OnRecalculateAll();                  // AllReCalc
   void StoreDigitizedSet(const std::string& name);
 
   // Start-up and the file menu.
   void StartUp(const std::string& programFolder);
+  // Takes settings over: the model's anthropometry, the criterion and graph selections.
+  void ApplySettings(const Settings& settings);
   void OnNewWorkbook();
   void OnOpenWorkbook();
   void OnSaveWorkbookAs();
   void OnSaveWorkbook();
-  void OnQuit();                            // then the window closes
-  void OnCloseMainWindow();
+  // Both return whether the window may close; false when the analyst's changes could
+  // not be saved.
+  bool OnQuit();
+  bool OnCloseMainWindow();
   void OnHandOffTimer();
+
+  // ---- Options dialog, help text and About box (main_controller_options.cpp) ----
+  const OptionsForm& Options() const { return options_; }
+  OptionsForm& MutableOptions() { return options_; }
+  // Menu "設定(&O)": fills the dialog from the settings; the window then shows it modally.
+  // captureDevices: the names of the video capture devices, in device order.
+  void OpenOptions(const std::vector<std::string>& captureDevices);
+  void OnUseVideoCapture(bool checked, const std::vector<std::string>& captureDevices);
+  void OnDeviceChosen(int index);                 // cmbDevice
+  void OnCameraAngleSpin(SpinDirection direction);  // udCAng
+  void OnOptionsFileRef();                        // cmdFileRef "参照"
+  // "決定": takes the settings over and writes the settings file; the dialog closes after.
+  void AcceptOptions();
+  // "キャンセル" or closing the dialog: nothing is taken over but the capture device.
+  void CancelOptions();
+  // Menu "説明(&E)": "readme.txt" from the program folder, else from the first of
+  // fallbackFolders that holds one, into the result window; nothing when there is none.
+  void ShowHelpText(const std::vector<std::string>& fallbackFolders = {});
+  // The About box's version line, "ﾊﾞｰｼﾞｮﾝ 2.52.2".
+  static std::string AboutVersionLine();
+
+ private:
+  void AfterOptionsDialog();
+  OptionsForm options_;
+  // ---- end of the options block ----
 
  private:
   // Calculation.
   void PresentResults();
   void ClearResults(ClearScope scope);
-  void RefreshFmLimAndPresent();
+  bool RefreshFmLimAndPresent();
   // Runs fn with UiReady cleared, restoring it afterwards.
   template <class Fn>
   void WithUiCleared(Fn fn) {
@@ -102,20 +133,25 @@ class MainController {
   void ShowWorkingSet();
 
   // List.
-  void StoreWorkingSet(StoreMode mode);
+  bool ShowSetCalculated();
+  const StoredSet& SetAt(int position) const;
+  bool StoreWorkingSet(StoreMode mode);
   void StoreResults();
   void SaveAfterChange();
   void WriteWorkbookOrAsk();
+  void AfterListChange();
+  void GoTo(int position);
+  void FillNameBox();
   void SetUpScrollBar();
   void SetUpUpDown();
   void UpdateCommandStates();
-  void SetCurrent(int position);
 
   // Files.
-  void AskToSave();
+  bool AskToSave();
   bool SaveWorkbookAs();
   bool WriteWorkbook();
   bool ReadWorkbook(const std::string& path);
+  void CloseDigitizer();
 
   MainView& view_;
   MainState s_;

@@ -4,6 +4,7 @@
 #include "model/refresh_fm_lim.h"
 #include "model/run_model.h"
 #include "presentation/result_text.h"
+#include "model/read_inputs.h"
 #include "workbook/main_controller.h"
 
 namespace lumbatec {
@@ -77,12 +78,13 @@ void MainController::ClearResults(ClearScope scope) {
   if (scope == ClearScope::All) r.friction.reset();
 }
 
-void MainController::RefreshFmLimAndPresent() {
-  if (RefreshFmLim(s_.form, s_.model).Valid()) {
-    PresentResults();
-  } else {
+bool MainController::RefreshFmLimAndPresent() {
+  if (!RefreshFmLim(s_.form, s_.model).Valid()) {
     ClearResults(ClearScope::All);
+    return false;
   }
+  PresentResults();
+  return true;
 }
 
 }  // namespace lumbatec

@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "model/run_model.h"
 #include "model/searches.h"
+#include "model/read_inputs.h"
 #include "workbook/main_controller.h"
 
 namespace lumbatec {
@@ -71,6 +72,9 @@ void MainController::OnSpin(Field field, SpinDirection direction) {
       RecalculateFromInputs();
       return;
     case Field::Lmax:
+      // The back-strength test takes Lmax from the working set: read the new value first,
+      // or the limit would lag one click behind the box.
+      ReadInputs(s_.form, s_.model);
       RefreshFmLimAndPresent();
       return;
     default:

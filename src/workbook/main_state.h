@@ -77,6 +77,7 @@ struct MainState {
   Settings settings;
   std::string programFolder;  // with a trailing separator
   ParameterList list;
+  StoredSet emptyListSet;  // what position 1 still holds while the list is empty
   std::string filePath;  // open workbook; empty: untitled
   std::string folder;    // where the open and save dialogs start
   bool Modified = false;

@@ -5,13 +5,10 @@
 #include <array>
 #include <string>
 
+#include "model/empty_value.h"
+
 namespace lumbatec {
 
-// Value of a field that was blank when the set was stored.
-inline constexpr double kEmptyMarker = 1.1E+38;
-// A stored value at or above this counts as blank.
-inline constexpr double kEmptyThreshold = 1E+38;
-inline bool IsEmptyValue(double value) { return value >= kEmptyThreshold; }
 
 // Results held per set, and how many of them the model fills.
 inline constexpr int kResultPositions = 70;
