@@ -32,29 +32,44 @@ struct SetShape {
 
 std::string LineLabel(size_t index) { return std::to_string(index + 1) + "行目: "; }
 
-// A field's text for a message, cut short at a character boundary when long.
-std::string Excerpt(std::string_view text) {
-  if (text.size() <= kQuotedFieldLimit) return std::string(text);
+// A field's text for a message: decoded where possible (other bytes and control characters
+// shown as "?"), cut short at a character boundary when long.
+std::string Excerpt(std::string_view raw) {
+  auto decoded = DecodeCp932(raw);
+  std::string text = decoded.IsOk() ? std::move(decoded).Value() : std::string(raw);
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || (!decoded.IsOk() && byte >= 0x80)) c = '?';
+  }
+  if (text.size() <= kQuotedFieldLimit) return text;
   size_t end = kQuotedFieldLimit;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return std::string(text.substr(0, end)) + "…";
+  return text.substr(0, end) + "…";
 }
 
-// One decoded line split into fields; kept between lines to reuse its memory.
+// The fields of one line, still in code page 932: splitting the bytes is safe because no
+// second byte of a double-byte character is a comma, a double quote or a blank. Only text
+// fields are decoded. Kept between lines to reuse its memory.
 class LineFields {
  public:
-  // Decodes and splits line number index; returns a message on failure, else empty.
-  std::string Parse(std::string_view raw, size_t index) {
+  void Parse(std::string_view raw, size_t index) {
     index_ = index;
-    auto text = DecodeCp932(raw);
-    if (!text.IsOk()) return LineLabel(index) + text.Message();
-    text_ = std::move(text).Value();
-    SplitFields(text_, fields_);
-    return {};
+    SplitFields(raw, fields_);
   }
 
   size_t Count() const { return fields_.size(); }
-  std::string_view Text(size_t i) const { return fields_[i].text; }
+  std::string_view Raw(size_t i) const { return fields_[i].text; }
+
+  // Field i as UTF-8 text. Returns a message on failure, else empty.
+  std::string Text(size_t i, std::string& text) const {
+    auto decoded = DecodeCp932(fields_[i].text);
+    if (!decoded.IsOk()) {
+      return LineLabel(index_) + std::to_string(i + 1) +
+             "番目の項目に Shift-JIS（コードページ932）として読めないバイトがあります。";
+    }
+    text = std::move(decoded).Value();
+    return {};
+  }
 
   std::string TooFew(size_t needed) const {
     return LineLabel(index_) + "項目が足りません（" + std::to_string(needed) + "項目のところ " +
@@ -91,21 +106,19 @@ class LineFields {
            Excerpt(fields_[i].text) + "」" + std::string(what);
   }
 
-  std::string text_;
-  std::vector<Field> fields_;
+  std::vector<CsvField> fields_;
   size_t index_ = 0;
 };
 
 std::string ReadSet(const LineFields& line, const SetShape& shape, StoredSet& set) {
   if (line.Count() < shape.FieldCount()) return line.TooFew(shape.FieldCount());
-  set.Name = std::string(line.Text(0));
+  std::string error = line.Text(0, set.Name);
   size_t k = 1;
-  std::string error;
   for (int c = 0; c < shape.numbers && error.empty(); ++c) error = line.Number(k++, set.Numbers[c]);
   if (shape.secondContactAfter && error.empty())
     error = line.Number(k++, set.Numbers[StoredSet::GroundPoint2]);
   if (shape.landmarks && error.empty()) {
-    set.FDirec = line.Text(k++) == "L" ? "L" : "R";
+    set.FDirec = line.Raw(k++) == "L" ? "L" : "R";
     for (double& value : set.Landmarks) {
       if (error.empty()) error = line.Number(k++, value);
     }
@@ -123,9 +136,9 @@ Result<ParameterList> ReadSets(const std::vector<std::string_view>& lines, size_
   }
   LineFields line;
   for (size_t i = first; i < lines.size() && list.Count() < kListCapacity; ++i) {
-    std::string error = line.Parse(lines[i], i);
+    line.Parse(lines[i], i);
     StoredSet set;
-    if (error.empty()) error = ReadSet(line, shape, set);
+    const std::string error = ReadSet(line, shape, set);
     if (!error.empty()) return Result<ParameterList>::Failure(error);
     list.sets.push_back(std::move(set));
   }
@@ -143,8 +156,8 @@ struct OptionsLine {
 
 Result<OptionsLine> ReadOptionsLine(std::string_view raw, size_t numbers) {
   LineFields line;
-  std::string error = line.Parse(raw, 1);
-  if (error.empty() && line.Count() < numbers) error = line.TooFew(numbers);
+  line.Parse(raw, 1);
+  std::string error = line.Count() < numbers ? line.TooFew(numbers) : std::string();
   double values[3] = {1, 1, kResultColumns};
   for (size_t i = 0; i < numbers && error.empty(); ++i) error = line.Number(i, values[i]);
   if (!error.empty()) return Result<OptionsLine>::Failure(error);
@@ -156,7 +169,8 @@ Result<OptionsLine> ReadOptionsLine(std::string_view raw, size_t numbers) {
         LineLabel(1) + "計算結果の列数 " + FormatPrintDigits(columns) + " は多すぎます（最大 " +
         std::to_string(kMaxResultColumnsRead) + " 列）。");
   }
-  result.resultColumns = columns < 0 ? 0 : static_cast<int>(columns);
+  // Without saved results the count is not used; keep it within the room of a set anyway.
+  result.resultColumns = static_cast<int>(std::clamp(columns, 0.0, double{kMaxResultColumnsRead}));
   return result;
 }
 

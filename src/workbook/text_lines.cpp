@@ -12,7 +12,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 // Reads the field starting at pos; returns the position after its comma, or npos at the end.
-size_t NextField(std::string_view line, size_t pos, Field& field) {
+size_t NextField(std::string_view line, size_t pos, CsvField& field) {
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   size_t comma = 0;
   if (pos < line.size() && line[pos] == '"') {
@@ -33,30 +33,29 @@ size_t NextField(std::string_view line, size_t pos, Field& field) {
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
 
-void SplitFields(std::string_view line, std::vector<Field>& fields) {
+void SplitFields(std::string_view line, std::vector<CsvField>& fields) {
   fields.clear();
   size_t pos = 0;
   do {
-    Field field;
+    CsvField field;
     pos = NextField(line, pos, field);
     fields.push_back(field);
   } while (pos != std::string_view::npos);
 }
 
-Field FirstField(std::string_view line) {
-  Field field;
+CsvField FirstField(std::string_view line) {
+  CsvField field;
   NextField(line, 0, field);
   return field;
 }

@@ -11,16 +11,16 @@ namespace lumbatec {
 // Lines ended by CR LF, LF or a lone CR; a last line without an ending counts too.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
-struct Field {
+struct CsvField {
   std::string_view text;  // blanks around an unquoted field removed; quotes removed
   bool quoted = false;
 };
 
 // The fields of one line. A quoted field runs to the next double quote (or the end of the
 // line); whatever follows it up to the next comma is dropped. An empty line has one empty field.
-void SplitFields(std::string_view line, std::vector<Field>& fields);
+void SplitFields(std::string_view line, std::vector<CsvField>& fields);
 
 // The first field of a line.
-Field FirstField(std::string_view line);
+CsvField FirstField(std::string_view line);
 
 }  // namespace lumbatec

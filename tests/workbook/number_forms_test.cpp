@@ -44,6 +44,7 @@ TEST(NumberForms, PrintStyleAndPlainFormsOfTypicalValues) {
       // Results are single-precision values widened to double: 15 digits of their expansion,
       // the last one rounded to even on an exact tie (2345.677978515625).
       {static_cast<double>(2345.678f), " 2345.67797851562 ", "2345.67797851562"},
+      {9.243499755859375, " 9.24349975585938 ", "9.24349975585938"},  // tie, odd: up
       {static_cast<double>(0.1f), " .100000001490116 ", "0.100000001490116"},
       {static_cast<double>(1e-5f), " 9.99999974737875E-06 ", "9.99999974737875E-06"},
       {static_cast<double>(123456789.0f), " 123456792 ", "123456792"},
@@ -79,11 +80,20 @@ TEST(NumberForms, SinglePrecisionPrintStyleUsesTheShortestDigitsOfTheSingle) {
 // the formatter takes: compared as values, which for 15-digit decimals means the same digits.
 TEST(NumberForms, DigitsAgreeWithCorrectRoundingToFifteenDigits) {
   std::mt19937_64 random(12345);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 300000; ++i) {
     double value = 0;
     const uint64_t bits = random();
     std::memcpy(&value, &bits, sizeof value);
-    if (i % 2 == 1) value = static_cast<double>(static_cast<float>(value));
+    if (i % 3 == 1) {  // single-precision results of every size, and whole numbers
+      const double scale = std::pow(10.0, static_cast<int>(random() % 16) - 8);
+      value = static_cast<float>((static_cast<double>(random() % 2000001) - 1000000) * scale);
+      if (i % 7 == 0) value = std::round(value);
+    }
+    if (i % 3 == 2) {  // near a rounding boundary of 15 digits: 16 digits ending in 5
+      const std::string boundary = std::to_string(100000000000000ULL + random() % 900000000000000ULL) +
+                                   "5E" + std::to_string(static_cast<int>(random() % 60) - 30);
+      value = std::strtod(boundary.c_str(), nullptr);
+    }
     if (!std::isfinite(value) || std::fabs(value) < std::numeric_limits<double>::min()) continue;
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.15g", value);

@@ -18,10 +18,10 @@ TEST(TextLines, LinesEndWithCrLfLfOrALoneCr) {
 }
 
 std::vector<std::string> Texts(std::string_view line) {
-  std::vector<Field> fields;
+  std::vector<CsvField> fields;
   SplitFields(line, fields);
   std::vector<std::string> texts;
-  for (const Field& f : fields) texts.push_back((f.quoted ? "q:" : "") + std::string(f.text));
+  for (const CsvField& f : fields) texts.push_back((f.quoted ? "q:" : "") + std::string(f.text));
   return texts;
 }
 
