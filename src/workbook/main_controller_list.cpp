@@ -43,9 +43,9 @@ bool MainController::ShowSetCalculated() {
   ParameterList& list = s_.list;
   const int count = list.Count();
   const int current = list.current;
-  if (current > 0 && count > 0) {
+  if (current > 0 && current <= count) {
     s_.cmbPName.index = current - 1;
-    s_.cmbPName.text = s_.cmbPName.entries[current - 1];
+    s_.cmbPName.text = list.sets[current - 1].Name;
     s_.hsPara.value = current;
   }
   s_.lblCRec = std::to_string(current);
