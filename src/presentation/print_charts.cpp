@@ -1,0 +1,130 @@
+// The force bars and the four joint charts of the report's first page, in black and white:
+// outlined boxes, limit and middle lines, hatched bars and their labels.
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "presentation/number_format.h"
+#include "presentation/print_page_one.h"
+#include "presentation/result_graphs.h"
+
+namespace lumbatec {
+namespace {
+
+// The force bars' box, page units.
+constexpr double kForceLeft = 2000;
+constexpr double kForceWidth = 3000;
+constexpr double kForceHeight = 600;
+
+// A joint chart's box, page units.
+constexpr double kChartWidth = 2750;
+constexpr double kChartHeight = 2250;
+constexpr double kRowHeight = kChartHeight / kChartRows;
+
+// Prints a label with its horizontal middle at x.
+void PrintCentred(PrintCursor& cursor, double x, double y, std::string_view text) {
+  cursor.PrintLineAt({x - cursor.TextWidth(text) / 2, y}, text);
+}
+
+// Prints a name that ends one space before the box's left edge at x, centred on y.
+void PrintNameBefore(PrintCursor& cursor, double x, double y, std::string_view name) {
+  const std::string spaced = std::string(name) + " ";
+  cursor.PrintLineAt({x - cursor.TextWidth(spaced), y - cursor.TextHeight() / 2}, name);
+}
+
+// A hatched bar from left to right; a bar of zero length draws nothing (its outline would
+// only retrace the box's left edge).
+void HatchedBar(PrintCursor& cursor, double left, double right, double top, double bottom) {
+  if (!(right > left)) return;
+  cursor.Rect({left, top}, {right, bottom}, PageFill::CrossHatch);
+}
+
+double Positive(double v) { return v > 0 ? v : 0; }
+
+void ForceBarLabels(PrintCursor& cursor, const Results& r, double w, double yb) {
+  const double h = cursor.TextHeight();
+  const double fcLimX = kForceLeft + kForceWidth * r.FcLim / w;
+  const double fmLimX = kForceLeft + kForceWidth * r.FmLim / w;
+  PrintNameBefore(cursor, kForceLeft, yb + kForceHeight / 4, "腰部椎間板圧迫力Fc");
+  PrintNameBefore(cursor, kForceLeft, yb + kForceHeight * 3 / 4, "脊柱起立筋筋力Fm");
+  PrintCentred(cursor, kForceLeft, yb - 1.25 * h, "0");
+  PrintCentred(cursor, fcLimX, yb - 1.25 * h, FormatFixed(r.FcLim / 1000, 3));
+  PrintCentred(cursor, kForceLeft + kForceWidth, yb - 1.25 * h, FormatFixed(w / 1000, 3) + "kN");
+  PrintCentred(cursor, fmLimX, yb + kForceHeight + h / 4, FormatFixed(r.FmLim / 1000, 3));
+}
+
+struct ChartSpec {
+  std::string_view title;
+  ChartKind kind;
+  double scale;
+  std::string half;  // label over the middle line
+  std::string full;  // label over the right edge
+};
+
+std::array<ChartSpec, 4> ChartSpecs(double momTotal) {
+  const double s1 = MomentScale(momTotal);
+  return {{
+      {"関節モーメント", ChartKind::Moment, s1, FormatFixed(s1 / 2 / 1000, 2),
+       FormatFixed(s1 / 1000, 2) + "kNm"},
+      {"関節モーメント受容率", ChartKind::Acceptance, 100, "50", "100%"},
+      {"必要筋力％ＭＶＣ", ChartKind::Mvc, 100, "50", "100%"},
+      {"保持可能時間", ChartKind::HoldingTime, 20, "10", "20分"},
+  }};
+}
+
+constexpr std::array<std::string_view, kChartRows> kRowNames = {
+    "頸(C7/T1)", "肘関節", "肩関節", "L5/S1", "股関節", "膝関節", "足関節", "トータル"};
+
+void JointChart(PrintCursor& cursor, const ChartSpec& spec, const ParameterSet& set,
+                Point titleAt, Point box) {
+  const double x0 = box.x, y0 = box.y;
+  cursor.PrintLineAt(titleAt, spec.title);
+  cursor.Rect({x0, y0}, {x0 + kChartWidth, y0 + kChartHeight}, PageFill::Transparent);
+  cursor.Line({x0 + kChartWidth / 2, y0}, {x0 + kChartWidth / 2, y0 + kChartHeight});
+  const double labelY = y0 - 1.25 * cursor.TextHeight();
+  PrintCentred(cursor, x0, labelY, "0");
+  PrintCentred(cursor, x0 + kChartWidth / 2, labelY, spec.half);
+  PrintCentred(cursor, x0 + kChartWidth, labelY, spec.full);
+  const std::array<double, kChartRows> values = ChartRowValues(set, spec.kind);
+  for (int row = 0; row < kChartRows; ++row) {
+    const double m = row + 1;
+    PrintNameBefore(cursor, x0, y0 + (m - 0.5) * kRowHeight, kRowNames[row]);
+    // No cap: a value at the full scale reaches the right edge.
+    const double v = std::fabs(values[row]);
+    HatchedBar(cursor, x0, x0 + kChartWidth * v / spec.scale, y0 + (m - 0.9) * kRowHeight,
+               y0 + (m - 0.1) * kRowHeight);
+  }
+}
+
+}  // namespace
+
+void AddPrintForceBars(PrintCursor& cursor, const Results& r) {
+  cursor.PrintLineAt({0, cursor.At().y}, "腰部椎間板圧迫力と脊柱起立筋筋力");
+  const double yb = cursor.At().y + 200 + 200;
+  const double w = ForceScale(r);
+  const double right = kForceLeft + kForceWidth;
+  cursor.Rect({kForceLeft, yb}, {right, yb + kForceHeight}, PageFill::Transparent);
+  cursor.Line({kForceLeft, yb + 300}, {right, yb + 300});
+  // Both limit lines are drawn whatever their sign: a negative limit lies left of the box.
+  const double fcLimX = kForceLeft + kForceWidth * r.FcLim / w;
+  const double fmLimX = kForceLeft + kForceWidth * r.FmLim / w;
+  cursor.Line({fcLimX, yb}, {fcLimX, yb + 300});
+  cursor.Line({fmLimX, yb + 300}, {fmLimX, yb + 600});
+  HatchedBar(cursor, kForceLeft, kForceLeft + kForceWidth * Positive(r.Fc) / w, yb + 60, yb + 240);
+  HatchedBar(cursor, kForceLeft, kForceLeft + kForceWidth * Positive(r.Fm) / w, yb + 360, yb + 540);
+  ForceBarLabels(cursor, r, w, yb);
+  cursor.MoveTo({0, yb + kForceHeight + 400});
+}
+
+void AddPrintJointCharts(PrintCursor& cursor, const ParameterSet& set, double yG) {
+  const std::array<ChartSpec, 4> specs = ChartSpecs(set.results.Mom.Total);
+  for (int g = 0; g < 4; ++g) {
+    const bool left = g % 2 == 0;
+    const double y0 = g < 2 ? yG : yG + 3000;
+    const Point box{left ? 1000.0 : 5000.0, y0};
+    JointChart(cursor, specs[g], set, {left ? 0.0 : 4000.0, y0 - 500}, box);
+  }
+}
+
+}  // namespace lumbatec

@@ -1,0 +1,49 @@
+#include "presentation/print_cursor.h"
+
+#include <string>
+#include <utility>
+
+namespace lumbatec {
+
+PrintCursor::PrintCursor(PageRecording& recording, const TextMetrics& metrics)
+    : recording_(recording), metrics_(metrics) {}
+
+double PrintCursor::TextWidth(std::string_view text) const {
+  return metrics_.Width(text, fontSize_);
+}
+
+double PrintCursor::TextHeight() const { return metrics_.Height(fontSize_); }
+
+void PrintCursor::PrintLine(std::string_view text) {
+  const double height = TextHeight();
+  const double bottom = recording_.window.top + recording_.window.height;
+  if (at_.y + height > bottom) {
+    ++page_;
+    ++unrecordedBreaks_;
+    at_.y = 0;
+  }
+  if (!text.empty()) Record(PageText{at_, std::string(text), fontSize_});
+  at_ = {0, at_.y + height};
+}
+
+void PrintCursor::PrintLineAt(Point p, std::string_view text) {
+  MoveTo(p);
+  PrintLine(text);
+}
+
+void PrintCursor::Line(Point from, Point to) { Record(PageLine{from, to}); }
+
+void PrintCursor::Rect(Point corner1, Point corner2, PageFill fill) {
+  Record(PageRect{corner1, corner2, fill});
+}
+
+void PrintCursor::Circle(Point centre, double radius) { Record(PageCircle{centre, radius}); }
+
+// A page break is recorded only when something is drawn after it, so that trailing empty
+// lines never add a blank page at the end of the report.
+void PrintCursor::Record(PageOp op) {
+  for (; unrecordedBreaks_ > 0; --unrecordedBreaks_) recording_.ops.emplace_back(NewPage{});
+  recording_.ops.push_back(std::move(op));
+}
+
+}  // namespace lumbatec

@@ -1,0 +1,50 @@
+// Writing onto the pages of the printed report the way a printer does: a current position
+// and font size, printed lines that move down by the font's line height, and a new page
+// when a line does not fit above the bottom of the page.
+#pragma once
+
+#include <string_view>
+
+#include "presentation/page_recording.h"
+
+namespace lumbatec {
+
+class PrintCursor {
+ public:
+  // Records into `recording`, measuring with `metrics`; starts at (0, 0) on the first page
+  // in the body font. Both must outlive the cursor.
+  PrintCursor(PageRecording& recording, const TextMetrics& metrics);
+
+  void SetFontSize(double size) { fontSize_ = size; }
+  void MoveTo(Point p) { at_ = p; }
+  Point At() const { return at_; }
+  // Pages begun so far, counting the first.
+  int Page() const { return page_; }
+
+  // Width of a text and height of a line in the current font.
+  double TextWidth(std::string_view text) const;
+  double TextHeight() const;
+
+  // Prints one line at the current position and moves to the start of the next line
+  // (x = 0, y down by the line height). When the line would reach below the page, it goes
+  // to the top of a new page (y = 0) first. An empty line only moves.
+  void PrintLine(std::string_view text);
+  // Prints one line with its top-left corner at `p`.
+  void PrintLineAt(Point p, std::string_view text);
+
+  void Line(Point from, Point to);
+  void Rect(Point corner1, Point corner2, PageFill fill);
+  void Circle(Point centre, double radius);
+
+ private:
+  void Record(PageOp op);
+
+  PageRecording& recording_;
+  const TextMetrics& metrics_;
+  double fontSize_ = kBodyFontSize;
+  Point at_;
+  int page_ = 1;
+  int unrecordedBreaks_ = 0;  // page breaks not recorded yet: nothing drawn after them so far
+};
+
+}  // namespace lumbatec
