@@ -114,4 +114,12 @@ InputCheck RefreshFmLim(InputForm& form, ModelState& m) {
   return check;
 }
 
+InputCheck CalculateWithFmLim(InputForm& form, ModelState& m) {
+  const InputCheck check = ReadInputs(form, m);
+  if (!check.Valid()) return check;
+  CopyInputFields(m.working, m.previous);
+  RunModel(m);
+  return RefreshFmLim(form, m);
+}
+
 }  // namespace lumbatec

@@ -13,6 +13,11 @@ namespace lumbatec {
 // check: the caller presents the results when it is valid and clears them otherwise.
 InputCheck RefreshFmLim(InputForm& form, ModelState& m);
 
+// The full calculation of the controls, as the Recalculate command and showing a stored
+// set do it: read the inputs, keep them as the previous set, run the model, then refresh
+// FmLim (which runs the model again with the new limit). Returns the check of the inputs.
+InputCheck CalculateWithFmLim(InputForm& form, ModelState& m);
+
 // "Fmlim = 3.47kN" for an erector spinae force in newtons.
 std::string FmLimCaption(double fm);
 

@@ -27,17 +27,14 @@ void MainController::CalculateAndPresent() {
 }
 
 void MainController::OnRecalculate() {
-  const InputCheck check = ReadInputs(s_.form, s_.model);
+  const InputCheck check = CalculateWithFmLim(s_.form, s_.model);
   if (!check.Valid()) {
     view_.FocusField(FieldOfTag(check.tag));
     view_.ShowMessage({check.message, "正しい数値を入力してください！", MessageIcon::Warning});
     ClearResults(ClearScope::All);
     return;
   }
-  CopyInputFields(s_.model.working, s_.model.previous);
-  RunModel(s_.model);
   PresentResults();
-  RefreshFmLimAndPresent();
 }
 
 void MainController::OnCriterionChosen(int index) {

@@ -4,7 +4,7 @@
 
 #include "model/number_text.h"
 #include "model/run_model.h"
-#include "model/read_inputs.h"
+#include "model/refresh_fm_lim.h"
 #include "workbook/path_text.h"
 #include "workbook/main_controller.h"
 #include "workbook/text_codec.h"
@@ -65,14 +65,12 @@ bool MainController::ShowSetCalculated() {
   }
 
   s_.UiReady = true;
-  if (!ReadInputs(s_.form, s_.model).Valid()) {
+  if (!CalculateWithFmLim(s_.form, s_.model).Valid()) {
     ClearResults(ClearScope::All);
     return false;
   }
-  CopyInputFields(s_.model.working, s_.model.previous);
-  RunModel(s_.model);
   PresentResults();
-  return RefreshFmLimAndPresent();
+  return true;
 }
 
 bool MainController::StoreWorkingSet(StoreMode mode) {

@@ -67,7 +67,7 @@ TEST(CliEvaluate, InvalidInputGivesTheFieldsErrorAndStatusTwo) {
 
 TEST(CliEvaluate, MalformedArgumentsAreUsageErrors) {
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"Foo=1"}, {"Age"}, {"Age=abc"}, {"Age="},
+       std::vector<std::vector<std::string>>{{"Foo=1"}, {"a.pdt", "b.pdt"}, {"Age=abc"}, {"Age="},
                                              {"Sex=3"}, {"GroundPoint2=9"}, {"--criterion", "4"},
                                              {"--anthropometry"}, {"--bogus=1"}}) {
     const CliRun r = Evaluate(args);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "workbook/default_set.h"
 
 namespace lumbatec {
 namespace {
@@ -36,7 +37,11 @@ std::string ParseOption(const std::string& name, const std::string& value, Evalu
 
 std::string ParseInput(const std::string& arg, EvaluateOptions& o) {
   const size_t eq = arg.find('=');
-  if (eq == std::string::npos) return "KEY=VALUE の形ではありません: " + arg;
+  if (eq == std::string::npos) {
+    if (!o.file.empty()) return "ファイルは 1 つだけ指定してください: " + arg;
+    o.file = arg;
+    return "";
+  }
   const std::string key = arg.substr(0, eq);
   const std::string value = arg.substr(eq + 1);
   const std::vector<std::string>& keys = InputKeys();
@@ -54,10 +59,6 @@ std::string ParseInput(const std::string& arg, EvaluateOptions& o) {
 
 }  // namespace
 
-StoredInputs DefaultStoredInputs() {
-  return {1, 30, 170, 65, 1, 0, 0, 40, 100, 130, 80, 25, 50, 70, 0, 100, 0, 0};
-}
-
 const std::vector<std::string>& InputKeys() {
   static const std::vector<std::string> keys = {
       "Sex",       "Age",        "Height",     "Weight",     "Stand/Sit",  "BackRestUse",
@@ -70,7 +71,7 @@ const std::vector<std::string>& InputKeys() {
 ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args) {
   ParsedEvaluate parsed;
   EvaluateOptions& o = parsed.options;
-  o.inputs = DefaultStoredInputs();
+  o.inputs = DefaultStoredSet().Numbers;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -94,6 +95,9 @@ ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args) {
       parsed.usageError = ParseInput(arg, o);
     }
     if (!parsed.usageError.empty()) return parsed;
+  }
+  if (!o.file.empty() && o.inputs != DefaultStoredSet().Numbers) {
+    parsed.usageError = "ファイルと KEY=VALUE は同時に指定できません";
   }
   return parsed;
 }

@@ -20,11 +20,9 @@ struct EvaluateOptions {
   int compressionCriterion = 1;
   std::optional<double> fmLim;  // N; replaces the back-strength test when given
   StoredInputs inputs{};        // starts as the default set
+  std::string file;             // a parameter file to evaluate instead of KEY=VALUE
   bool help = false;
 };
-
-// The default set of a new workbook (Height, LoadDist and LoadHeight in cm).
-StoredInputs DefaultStoredInputs();
 
 // The 18 input keys of the parameter file in column order.
 const std::vector<std::string>& InputKeys();

@@ -4,6 +4,7 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/model_json.h"
+#include "app/cli/workbook_commands.h"
 #include "model/refresh_fm_lim.h"
 #include "model/run_model.h"
 
@@ -11,9 +12,11 @@ namespace lumbatec {
 
 const char* const kEvaluateHelp =
     "使い方: lumbatec-cli evaluate [--anthropometry 1|2] [--criterion 1|2|3]\n"
-    "                             [--fmlim NEWTONS] [KEY=VALUE ...]\n"
+    "                             [--fmlim NEWTONS] [KEY=VALUE ... | FILE.pdt]\n"
     "\n"
     "姿勢パラメータセットを 1 つ評価し、結果を 1 行の JSON で出力します。\n"
+    "FILE.pdt を指定すると、全パラメータ再計算と同じ順にファイルの全セットを評価し、\n"
+    "セットごとに 1 行ずつ出力します (空欄の値は直前のセットの値が残ります)。\n"
     "保存済みのセットを表示したときと同じ手順で計算します (接地点の規則を適用し、\n"
     "腰屈曲角は入力値のまま使い、計算後に背筋力から Fmlim を求め直します)。\n"
     "\n"
@@ -38,22 +41,20 @@ const char* const kEvaluateHelp =
     "       \"strength\": 関節ごとの StrengthMean と StrengthSD, \"posture\": 各点の [x, y]}\n"
     "数値は有効数字 17 桁です。\n"
     "\n"
-    "終了状態: 0 完了、2 入力値エラー ({\"error\": {\"tag\": ..., \"message\": ...}} を出力)、\n"
+    "終了状態: 0 完了、1 ファイルを読めない、\n"
+    "          2 入力値エラー ({\"error\": {\"tag\": ..., \"message\": ...}} を出力)、\n"
     "          64 引数の誤り (標準エラーに説明)。\n";
 
 InputCheck EvaluateShownSet(StoredInputs set, std::optional<double> fmLim, InputForm& form,
                             ModelState& m) {
   PutStoredInputs(set, form);
-  InputCheck check = ReadInputs(form, m);
+  if (!fmLim) return CalculateWithFmLim(form, m);
+  const InputCheck check = ReadInputs(form, m);
   if (!check.Valid()) return check;
   CopyInputFields(m.working, m.previous);
-  if (fmLim) {
-    m.FmLim = *fmLim;
-    RunModel(m);
-    return check;
-  }
+  m.FmLim = *fmLim;
   RunModel(m);
-  return RefreshFmLim(form, m);
+  return check;
 }
 
 int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -69,6 +70,8 @@ int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out,
     out << kEvaluateHelp;
     return kExitDone;
   }
+
+  if (!o.file.empty()) return RunEvaluateFile(o.file, o, out, err);
 
   InputForm form;
   form.cmbJG.index = o.compressionCriterion - 1;

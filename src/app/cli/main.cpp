@@ -1,10 +1,15 @@
 // lumbatec-cli: the model and the workbooks without a window.
 #include <iostream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <string>
 #include <vector>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
+#include "app/cli/workbook_commands.h"
 
 namespace {
 
@@ -13,12 +18,17 @@ const char* const kUsage =
     "\n"
     "サブコマンド:\n"
     "  evaluate   姿勢パラメータセットを評価して JSON で出力する\n"
+    "  report     パラメータファイルのセットの計算結果の文章を出力する\n"
+    "  recalc     パラメータファイルの全セットを再計算して結果を保存する\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // reports carry their own CR LF
+#endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;
@@ -31,6 +41,8 @@ int main(int argc, char** argv) {
     return lumbatec::kExitDone;
   }
   if (command == "evaluate") return lumbatec::RunEvaluateCommand(rest, std::cout, std::cerr);
+  if (command == "report") return lumbatec::RunReportCommand(rest, std::cout, std::cerr);
+  if (command == "recalc") return lumbatec::RunRecalcCommand(rest, std::cout, std::cerr);
   std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
   return lumbatec::kExitUsage;
 }

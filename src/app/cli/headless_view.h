@@ -1,0 +1,25 @@
+// The main window's logic without a window: questions are answered Yes, file dialogs are
+// cancelled, and messages are kept for the command to print.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "workbook/main_view.h"
+
+namespace lumbatec {
+
+class HeadlessView : public MainView {
+ public:
+  std::vector<MessageRequest> messages;
+
+  void ShowMessage(const MessageRequest& message) override { messages.push_back(message); }
+  bool AskYesNo(const Question&) override { return true; }
+  std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return {}; }
+  std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return {}; }
+  void FocusField(Field) override {}
+  void StartHandOffTimer(int) override {}
+  void ProcessPendingEvents() override {}
+};
+
+}  // namespace lumbatec

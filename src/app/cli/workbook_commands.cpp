@@ -1,0 +1,236 @@
+#include "app/cli/workbook_commands.h"
+
+#include <ostream>
+
+#include "app/cli/cli_args.h"
+#include "app/cli/evaluate_command.h"
+#include "app/cli/headless_view.h"
+#include "app/cli/model_json.h"
+#include "model/number_text.h"
+#include "model/read_inputs.h"
+#include "model/refresh_fm_lim.h"
+#include "presentation/result_text.h"
+#include "workbook/file_access.h"
+#include "workbook/main_controller.h"
+#include "workbook/parameter_file.h"
+#include "workbook/path_text.h"
+#include "workbook/text_codec.h"
+
+namespace lumbatec {
+
+const char* const kReportHelp =
+    "使い方: lumbatec-cli report FILE.pdt [--set N | --name NAME] [--encoding utf-8|cp932]\n"
+    "                           [--anthropometry 1|2] [--criterion 1|2|3]\n"
+    "\n"
+    "パラメータファイルを開いたときと同じ手順でセットを表示し、その計算結果の文章を\n"
+    "出力します (行末は CR LF)。既定はセット 1、文字コードは UTF-8 です。\n"
+    "終了状態: 0 完了、1 ファイルやセットが見つからない、2 入力値エラー、64 引数の誤り。\n";
+
+const char* const kRecalcHelp =
+    "使い方: lumbatec-cli recalc FILE.pdt [--anthropometry 1|2] [--criterion 1|2|3]\n"
+    "\n"
+    "全パラメータ再計算: すべてのセットを順に計算して結果を保存し、計算値を含めて\n"
+    "ファイルを書き直します (一時ファイル .tmp とバックアップ .bak を経由)。\n"
+    "入力値エラーのセットは以前の計算結果のままです。\n"
+    "終了状態: 0 完了、1 読み書きの失敗、64 引数の誤り。\n";
+
+namespace {
+
+Result<ParameterFileContents> ReadList(const std::string& path) {
+  if (!FileExists(path)) {
+    return Result<ParameterFileContents>::Failure("ファイルがありません: " + path);
+  }
+  return ReadParameterFileAt(PathFromUtf8(path));
+}
+
+struct WorkbookArgs {
+  std::string path;
+  std::optional<int> set;
+  std::optional<std::string> name;
+  bool cp932 = false;
+  int anthropometryMethod = 2;
+  int compressionCriterion = 1;
+  std::string usageError;
+};
+
+WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection) {
+  WorkbookArgs a;
+  for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
+      a.path = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      a.usageError = arg + " に値がありません";
+      break;
+    }
+    const std::string value = args[++i];
+    const std::optional<double> number = ParseNumber(value);
+    if (allowSelection && arg == "--set") {
+      if (!number || *number < 1 || *number != static_cast<int>(*number)) {
+        a.usageError = "--set には 1 以上の整数を指定してください";
+      } else {
+        a.set = static_cast<int>(*number);
+      }
+    } else if (allowSelection && arg == "--name") {
+      a.name = value;
+    } else if (allowSelection && arg == "--encoding") {
+      if (value != "utf-8" && value != "cp932") a.usageError = "--encoding は utf-8 か cp932 です";
+      a.cp932 = value == "cp932";
+    } else if (arg == "--anthropometry" && number && (*number == 1 || *number == 2)) {
+      a.anthropometryMethod = static_cast<int>(*number);
+    } else if (arg == "--criterion" && number && *number >= 1 && *number <= 3 &&
+               *number == static_cast<int>(*number)) {
+      a.compressionCriterion = static_cast<int>(*number);
+    } else {
+      a.usageError = "不明なオプションか値です: " + arg + " " + value;
+    }
+  }
+  if (a.usageError.empty() && a.path.empty()) a.usageError = "ファイルを指定してください";
+  if (a.usageError.empty() && a.set && a.name) a.usageError = "--set と --name は同時に使えません";
+  return a;
+}
+
+int UsageError(const char* command, const std::string& message, std::ostream& err) {
+  err << "lumbatec-cli " << command << ": " << message << "\n"
+      << "詳しくは lumbatec-cli " << command << " --help を参照してください。\n";
+  return kExitUsage;
+}
+
+bool IsHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
+
+// A controller holding the workbook as the main window holds it right after opening.
+struct Workbench {
+  HeadlessView view;
+  MainController controller{view};
+  MainState& s = controller.MutableState();
+
+  Workbench(const std::string& path, ParameterFileContents contents, int anthropometry,
+            int criterion) {
+    Settings settings = DefaultSettings("");
+    settings.AnthropometryMethod = anthropometry;
+    settings.CompressionCriterion = criterion;
+    settings.SavePolicy = 2;
+    if (contents.options) {
+      settings.AddPosition = contents.options->AddPosition;
+      settings.SaveResults = contents.options->SaveResults;
+    }
+    controller.ApplySettings(settings);
+    s.filePath = path;
+    s.list = std::move(contents.list);
+    s.list.current = 1;
+    s.UiReady = true;
+  }
+  void PrintMessages(std::ostream& err) const {
+    for (const MessageRequest& m : view.messages) err << m.title << ": " << m.text << "\n";
+  }
+};
+
+}  // namespace
+
+int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std::ostream& out,
+                    std::ostream& err) {
+  const Result<ParameterFileContents> read = ReadList(path);
+  if (!read.IsOk()) {
+    err << "lumbatec-cli evaluate: " << read.Message() << "\n";
+    return kExitFailed;
+  }
+  InputForm form;
+  form.cmbJG.index = options.compressionCriterion - 1;
+  ModelState m;
+  m.AnthropometryMethod = options.anthropometryMethod;
+  int status = kExitDone;
+  for (const StoredSet& set : read.Value().list.sets) {
+    const InputCheck check = EvaluateShownSet(set.Numbers, options.fmLim, form, m);
+    if (check.Valid()) {
+      out << MakeEvaluationJson(m) << "\n";
+    } else {
+      out << MakeInputErrorJson(check) << "\n";
+      status = kExitInvalidInput;
+    }
+  }
+  return status;
+}
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (IsHelp(args)) {
+    out << kReportHelp;
+    return kExitDone;
+  }
+  const WorkbookArgs a = ParseWorkbookArgs(args, true);
+  if (!a.usageError.empty()) return UsageError("report", a.usageError, err);
+  Result<ParameterFileContents> read = ReadList(a.path);
+  if (!read.IsOk()) {
+    err << "lumbatec-cli report: " << read.Message() << "\n";
+    return kExitFailed;
+  }
+  const ParameterList& list = read.Value().list;
+  int position = a.set.value_or(1);
+  if (a.name) {
+    position = 0;
+    for (int i = 0; i < list.Count() && position == 0; ++i) {
+      if (list.sets[i].Name == *a.name) position = i + 1;
+    }
+  }
+  if (position < 1 || position > list.Count()) {
+    err << "lumbatec-cli report: 指定されたセットがありません\n";
+    return kExitFailed;
+  }
+
+  // As the window does: the first set is shown on opening, then the chosen one.
+  Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
+  w.controller.ShowSet();
+  if (position != 1) w.controller.OnNameChosen(position - 1);
+  const std::string& text = w.s.results.txtRst;
+  if (text.empty()) {
+    const InputCheck check = ReadInputs(w.s.form, w.s.model);
+    err << "lumbatec-cli report: " << check.message << " (" << check.tag << ")\n";
+    return kExitInvalidInput;
+  }
+  if (!a.cp932) {
+    out << text;
+    return kExitDone;
+  }
+  const Result<std::string> encoded = EncodeCp932(text);
+  if (!encoded.IsOk()) {
+    err << "lumbatec-cli report: " << encoded.Message() << "\n";
+    return kExitFailed;
+  }
+  out << encoded.Value();
+  return kExitDone;
+}
+
+int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (IsHelp(args)) {
+    out << kRecalcHelp;
+    return kExitDone;
+  }
+  const WorkbookArgs a = ParseWorkbookArgs(args, false);
+  if (!a.usageError.empty()) return UsageError("recalc", a.usageError, err);
+  Result<ParameterFileContents> read = ReadList(a.path);
+  if (!read.IsOk()) {
+    err << "lumbatec-cli recalc: " << read.Message() << "\n";
+    return kExitFailed;
+  }
+  if (read.Value().list.Count() == 0) {
+    err << "lumbatec-cli recalc: セットがありません\n";
+    return kExitFailed;
+  }
+  Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
+  w.s.settings.SaveResults = 2;
+  w.controller.OnRecalculateAll();
+  if (w.s.Modified || !w.view.messages.empty()) {
+    w.PrintMessages(err);
+    return kExitFailed;
+  }
+  return kExitDone;
+}
+
+}  // namespace lumbatec

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/cli/cli_args.h"
+#include "app/cli/evaluate_command.h"
+#include "app/cli/workbook_commands.h"
+#include "workbook/default_set.h"
+#include "workbook/file_access.h"
+#include "workbook/parameter_file.h"
+#include "workbook/safe_write.h"
+
+namespace lumbatec {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+CliRun RunCli(Command command, const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A workbook of three sets: the default, one with a blank trunk angle, one sitting.
+struct WorkbookFile {
+  fs::path folder = fs::temp_directory_path() / "lumbatec_cli_workbook";
+  fs::path path = folder / "three.pdt";
+
+  WorkbookFile() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ParameterList list;
+    StoredSet a = DefaultStoredSet();
+    a.Name = "前屈";
+    a.Numbers[StoredSet::TrunkIncli] = 70;
+    StoredSet b = DefaultStoredSet();
+    b.Name = "blank trunk";
+    b.Numbers[StoredSet::TrunkIncli] = kEmptyMarker;
+    StoredSet c = DefaultStoredSet();
+    c.Name = "seated";
+    c.Numbers[StoredSet::StandSit] = 2;
+    list.sets = {a, b, c};
+    EXPECT_TRUE(WriteParameterFile(path, list, {1, 1}).IsOk());
+  }
+  ~WorkbookFile() { fs::remove_all(folder); }
+};
+
+TEST(CliEvaluateFile, OneLinePerSetAndBlankFieldsKeepThePreviousBox) {
+  WorkbookFile file;
+  const CliRun r = RunCli(RunEvaluateCommand, {file.path.string()});
+  ASSERT_EQ(kExitDone, r.status) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<std::string> json;
+  for (std::string line; std::getline(lines, line);) json.push_back(line);
+  ASSERT_EQ(3u, json.size());
+  // The blank trunk angle keeps 70 from the set before: the same posture as set 1.
+  const auto fc = [](const std::string& j) { return j.substr(0, j.find(",\"Fs\"")); };
+  EXPECT_EQ(fc(json[0]), fc(json[1]));
+  EXPECT_NE(fc(json[0]), fc(json[2]));
+}
+
+TEST(CliEvaluateFile, AMissingFileFails) {
+  const CliRun r = RunCli(RunEvaluateCommand, {"/nonexistent/x.pdt"});
+  EXPECT_EQ(kExitFailed, r.status);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(std::string::npos, r.err.find("/nonexistent/x.pdt"));
+}
+
+TEST(CliReport, PrintsTheChosenSetsTextWithCrLf) {
+  WorkbookFile file;
+  const CliRun byName = RunCli(RunReportCommand, {file.path.string(), "--name", "seated"});
+  ASSERT_EQ(kExitDone, byName.status) << byName.err;
+  EXPECT_EQ(0u, byName.out.find("【１】結果の要約\r\n"));
+  EXPECT_NE(std::string::npos, byName.out.find("座位"));
+  const CliRun bySet = RunCli(RunReportCommand, {file.path.string(), "--set", "3"});
+  EXPECT_EQ(byName.out, bySet.out);
+
+  const CliRun cp932 =
+      RunCli(RunReportCommand, {file.path.string(), "--set", "3", "--encoding", "cp932"});
+  ASSERT_EQ(kExitDone, cp932.status);
+  EXPECT_LT(cp932.out.size(), bySet.out.size());  // two bytes a kanji instead of three
+}
+
+TEST(CliReport, ErrorsGiveMessagesAndStatuses) {
+  WorkbookFile file;
+  EXPECT_EQ(kExitFailed, RunCli(RunReportCommand, {file.path.string(), "--set", "4"}).status);
+  EXPECT_EQ(kExitFailed, RunCli(RunReportCommand, {file.path.string(), "--name", "x"}).status);
+  EXPECT_EQ(kExitUsage, RunCli(RunReportCommand, {file.path.string(), "--set", "0"}).status);
+  EXPECT_EQ(kExitUsage, RunCli(RunReportCommand, {}).status);
+  EXPECT_EQ(kExitUsage,
+            RunCli(RunReportCommand, {file.path.string(), "--encoding", "latin1"}).status);
+}
+
+TEST(CliRecalc, StoresResultsThroughTmpAndBak) {
+  WorkbookFile file;
+  const CliRun r = RunCli(RunRecalcCommand, {file.path.string()});
+  ASSERT_EQ(kExitDone, r.status) << r.err;
+  EXPECT_TRUE(fs::exists(BackupPath(file.path)));
+  EXPECT_FALSE(fs::exists(TemporaryPath(file.path)));
+  const Result<ParameterFileContents> read = ReadParameterFileAt(file.path);
+  ASSERT_TRUE(read.IsOk());
+  ASSERT_TRUE(read.Value().options.has_value());
+  EXPECT_EQ(2, read.Value().options->SaveResults);
+  const StoredSet& first = read.Value().list.sets[0];
+  EXPECT_GT(first.Results[0], 0);  // Fc
+  EXPECT_EQ(first.Results[0], read.Value().list.sets[1].Results[0]);
+}
+
+TEST(CliRecalc, NothingIsWrittenOnError) {
+  WorkbookFile file;
+  const fs::path missing = file.folder / "missing.pdt";
+  EXPECT_EQ(kExitFailed, RunCli(RunRecalcCommand, {missing.string()}).status);
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(BackupPath(missing)));
+}
+
+}  // namespace
+}  // namespace lumbatec
