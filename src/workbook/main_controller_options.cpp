@@ -9,6 +9,7 @@
 #include "workbook/file_access.h"
 #include "workbook/main_controller.h"
 #include "workbook/number_forms.h"
+#include "workbook/path_text.h"
 #include "workbook/program_version.h"
 #include "workbook/text_codec.h"
 
@@ -28,17 +29,6 @@ std::string Trim(const std::string& text) {
 // The option of a three-way group for a list entry: entry 0 the first, 1 the second,
 // anything else the third.
 int OptionOfEntry(int entry) { return entry == 0 ? 1 : entry == 1 ? 2 : 3; }
-
-// The folder the reference dialog starts in: the text up to its last separator, without
-// the separator unless the folder is a root ("/", "C:\").
-std::string FolderOfPath(const std::string& path) {
-  const auto cut = path.find_last_of("/\\:");
-  if (cut == std::string::npos) return {};
-  std::string folder = path.substr(0, cut + 1);
-  const bool root = folder.size() == 1 || (folder.size() >= 2 && folder.ends_with(":\\"));
-  if (!root && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return folder;
-}
 
 // The camera angle of the text: rounded to a whole number (half to even); 90 when the text
 // is empty, not a number, or outside 10 to 170.
@@ -134,7 +124,7 @@ void MainController::OnOptionsFileRef() {
   const std::string fileName = Trim(options_.txtPdtFileName);
   const std::optional<std::string> path =
       view_.AskSavePath({"姿勢パラメータ保存ファイル名の指定", fileName,
-                         "すべてのファイル (*.pdt)|*.pdt", FolderOfPath(fileName)});
+                         "すべてのファイル (*.pdt)|*.pdt", FolderOf(fileName)});
   if (path) options_.txtPdtFileName = *path;
 }
 
@@ -179,8 +169,7 @@ void MainController::ShowHelpText(const std::vector<std::string>& fallbackFolder
   folders.insert(folders.end(), fallbackFolders.begin(), fallbackFolders.end());
   for (const std::string& folder : folders) {
     const std::filesystem::path path = PathFromUtf8(folder) / kHelpFileName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) continue;
+    if (!FileExists(Utf8FromPath(path))) continue;
     const Result<std::string> bytes = ReadFileBytes(path);
     const Result<std::string> text =
         bytes.IsOk() ? DecodeCp932(bytes.Value()) : Result<std::string>::Failure(bytes.Message());
