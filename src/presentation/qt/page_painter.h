@@ -1,0 +1,82 @@
+// Playing a page recording of the printed report onto a printer or a PDF file: A4 portrait,
+// the page window mapped onto the printable area, texts in the fixed-pitch print font, and
+// the text metrics the layout measures with on that device.
+#pragma once
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QRectF>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "presentation/page_recording.h"
+
+namespace lumbatec {
+
+// The fixed-pitch Japanese face of the report, metric-compatible with "ＭＳ ゴシック".
+inline constexpr char kPrintFontFamily[] = "IPAGothic";
+
+// Success, or the Japanese message of a failure.
+class PrintStatus {
+ public:
+  static PrintStatus Ok() { return PrintStatus(); }
+  static PrintStatus Failure(std::string message) {
+    PrintStatus status;
+    status.message_ = std::move(message);
+    return status;
+  }
+  bool IsOk() const { return message_.empty(); }
+  const std::string& Message() const { return message_; }
+
+ private:
+  PrintStatus() = default;
+  std::string message_;
+};
+
+// Sets A4 portrait with margins that leave a printable area of 170 × 256 mm in the middle
+// of the sheet, so that one page unit is one twip. When the device refuses those margins,
+// A4 portrait with its own margins; false when it refuses even that.
+bool SetReportPageLayout(QPagedPaintDevice& device);
+
+// Where the page window lies on the device, in device pixels from the top-left corner of
+// the printable area: the window scaled alike in x and y to fit the printable area, centred.
+QRectF ReportTarget(const QPaintDevice& device, const UserScale& window = kPrintPageWindow);
+
+// The print font's metrics on a device, in page units: fonts are sized in device pixels as
+// the painter sets them, so the layout measures what the page will show.
+class QtTextMetrics : public TextMetrics {
+ public:
+  explicit QtTextMetrics(const QPaintDevice& device, const UserScale& window = kPrintPageWindow,
+                         const QString& family = QString::fromLatin1(kPrintFontFamily));
+  double Width(std::string_view text, double fontSize) const override;
+  double Height(double fontSize) const override;
+
+ private:
+  QFont FontOf(double fontSize) const;
+
+  const QPaintDevice& device_;
+  QString family_;
+  double pixelsPerUnit_;
+};
+
+// Sets the report's page layout and paints every page of the recording onto the device,
+// starting a new page at each page break and ending the document. The layout must have been
+// made with QtTextMetrics of the same device after SetReportPageLayout.
+PrintStatus PlayRecording(const PageRecording& recording, QPagedPaintDevice& device);
+
+// Makes a recording with the metrics it is given (MakePrintRecording with its model).
+using RecordingMaker = std::function<PageRecording(const TextMetrics&)>;
+
+// The whole print on one device: page layout, metrics of that device, the recording, play.
+PrintStatus PrintRecordingTo(QPagedPaintDevice& device, const RecordingMaker& make);
+
+// Writes the report as an A4 PDF file with selectable text. An existing file is replaced
+// through a temporary file beside it ("<name>.tmp") and kept as the one backup
+// ("<name>.bak"); on failure the old file stays as it was.
+PrintStatus WriteReportPdf(const RecordingMaker& make, const std::filesystem::path& path);
+
+}  // namespace lumbatec

@@ -1,0 +1,230 @@
+// Tests of playing the printed report onto a PDF file: pages, extractable Japanese text,
+// visible hatching, the print font's metrics and the safe replacement of the file.
+//
+// LUMBATEC_PREVIEW_PDF=/some/file.pdf keeps a copy of the default posture's report there.
+#include "presentation/qt/page_painter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <fstream>
+
+#include "model/read_inputs.h"
+#include "model/refresh_fm_lim.h"
+#include "model/run_model.h"
+#include "presentation/print_report.h"
+#include "presentation/print_text.h"
+
+namespace lumbatec {
+namespace {
+
+// The default posture as the print command sees it: recalculated, then FmLim refreshed.
+ModelState DefaultModel() {
+  InputForm form;
+  ModelState m;
+  ReadInputs(form, m);
+  RunModel(m);
+  RefreshFmLim(form, m);
+  return m;
+}
+
+RecordingMaker DefaultReport(const ModelState& m) {
+  return [m](const TextMetrics& metrics) {
+    return MakePrintRecording(m, CalcFigureDrawing(m), metrics, ProgramVersion{2, 52, 2});
+  };
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+int PdfPageCount(const QByteArray& pdf) {
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+  int count = 0;
+  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++count;
+  return count;
+}
+
+// Runs a poppler tool when it is installed; a null string when it is not.
+QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+std::string FirstLineStarting(const std::vector<PrintTextLine>& lines, const std::string& start) {
+  for (const PrintTextLine& l : lines) {
+    if (l.text.starts_with(start)) return l.text;
+  }
+  return {};
+}
+
+class PagePainterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void printFontIsFixedPitchWithFullWidthJapanese() {
+    QPdfWriter writer(QStringLiteral("/dev/null"));
+    writer.setResolution(1440);
+    QVERIFY(SetReportPageLayout(writer));
+    const QtTextMetrics metrics(writer);
+    QFont font(QString::fromLatin1(kPrintFontFamily));
+    QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(kPrintFontFamily));
+    // 200 page units (10 point): an ASCII letter is half, a kanji a whole font size wide.
+    QVERIFY(std::abs(metrics.Width("a", 200) - 100) < 1);
+    QVERIFY(std::abs(metrics.Width("i", 200) - 100) < 1);
+    QVERIFY(std::abs(metrics.Width("腰", 200) - 200) < 1);
+    QVERIFY(std::abs(metrics.Width("　", 200) - 200) < 1);
+    QVERIFY(metrics.Height(200) >= 200 && metrics.Height(200) < 300);
+    QVERIFY(metrics.Height(240) > metrics.Height(200));
+  }
+
+  void mapsThePageWindowOntoTheA4PrintableArea() {
+    QPdfWriter writer(QStringLiteral("/dev/null"));
+    writer.setResolution(1440);
+    QVERIFY(SetReportPageLayout(writer));
+    const QRectF target = ReportTarget(writer);
+    // 170 × 256 mm at 1440 dpi: one device pixel per page unit, up to the PDF's rounding of
+    // the sheet to whole points; the same scale along x and y, inside the printable area.
+    QVERIFY(std::abs(target.width() / kPrintPageWindow.width - 1) < 0.005);
+    QVERIFY(std::abs(target.width() / kPrintPageWindow.width -
+                     target.height() / kPrintPageWindow.height) < 1e-9);
+    QVERIFY(target.left() >= 0 && target.top() >= 0);
+    QVERIFY(target.right() <= writer.width() + 1e-6 && target.bottom() <= writer.height() + 1e-6);
+  }
+
+  void writesTheDefaultPostureAsAPdfWithSelectableText() {
+    const ModelState m = DefaultModel();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const PrintStatus status = WriteReportPdf(DefaultReport(m), path.toStdString());
+    QVERIFY2(status.IsOk(), status.Message().c_str());
+    const QByteArray pdf = ReadAll(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(PdfPageCount(pdf) >= 2);
+    const QString preview = qEnvironmentVariable("LUMBATEC_PREVIEW_PDF");
+    if (!preview.isEmpty()) {
+      QFile::remove(preview);
+      QVERIFY(QFile::copy(path, preview));
+    }
+
+    const QString pdftotext = Tool("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                              QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("roduvo＆rududovuv Lumbatec ver.2.52.2")),
+             qPrintable(text.left(400)));
+    const std::vector<PrintTextLine> lines = MakePrintText(m);
+    for (const char* start : {"・腰部椎間板圧迫力Fc =", "・姿勢保持に必要なトータルの関節モーメント =",
+                              "・[股関節－L5/S1]の鉛直方向に対する傾き Ra-40 ="}) {
+      const std::string line = FirstLineStarting(lines, start);
+      QVERIFY2(!line.empty(), start);
+      QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
+    }
+    QVERIFY(text.contains(QStringLiteral("腰部椎間板圧迫力と脊柱起立筋筋力")));
+  }
+
+  // At 300 dpi a row through the middle of the Fc bar crosses several hatch lines.
+  void hatchingShowsAsLinesOnThePage() {
+    const QString pdftoppm = Tool("pdftoppm");
+    if (pdftoppm.isEmpty()) QSKIP("pdftoppm is not installed");
+    const ModelState m = DefaultModel();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(WriteReportPdf(DefaultReport(m), path.toStdString()).IsOk());
+    QProcess process;
+    process.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                             QStringLiteral("1"), path, dir.filePath(QStringLiteral("page"))});
+    QVERIFY(process.waitForFinished(60000));
+    const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
+    QCOMPARE(pngs.size(), 1);
+    const QImage image(dir.filePath(pngs.front()));
+    QVERIFY(!image.isNull());
+    // The Fc bar, the first hatched rectangle, as the PDF's own metrics placed it.
+    QPdfWriter writer(QStringLiteral("/dev/null"));
+    writer.setResolution(1440);
+    QVERIFY(SetReportPageLayout(writer));
+    const PageRecording recording = DefaultReport(m)(QtTextMetrics(writer));
+    const PageRect* bar = nullptr;
+    for (const PageOp& op : recording.ops) {
+      const PageRect* r = std::get_if<PageRect>(&op);
+      if (r != nullptr && r->fill == PageFill::CrossHatch) {
+        bar = r;
+        break;
+      }
+    }
+    QVERIFY(bar != nullptr);
+    // Page units to pixels: x = 0 lies 40 mm from the sheet's left edge, y = 0 40.5 mm from
+    // its top; one unit is 1/1440 inch.
+    const double pxPerMm = 300 / 25.4;
+    const double pxPerUnit = 300.0 / 1440;
+    auto px = [&](double units, double originMm) { return originMm * pxPerMm + units * pxPerUnit; };
+    const int y = qRound(px((bar->corner1.y + bar->corner2.y) / 2, 40.5));
+    const int x0 = qRound(px(bar->corner1.x, 40)) + 4;
+    const int x1 = qRound(px(bar->corner2.x, 40)) - 4;
+    QVERIFY(x1 - x0 > 100);
+    int runs = 0;
+    int light = 0;
+    bool inRun = false;
+    for (int x = x0; x < x1; ++x) {
+      const bool dark = image.pixelColor(x, y).lightness() < 160;
+      if (dark && !inRun) ++runs;
+      if (!dark) ++light;
+      inRun = dark;
+    }
+    // About two crossings per 60 units along the bar; the paper shows between them.
+    QVERIFY2(runs > (x1 - x0) / (60 * pxPerUnit), qPrintable(QString::number(runs)));
+    QVERIFY(light > (x1 - x0) / 3);
+  }
+
+  void refusesAFolderAsTheTargetFile() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(QDir().mkpath(folder));
+    const PrintStatus status = WriteReportPdf(DefaultReport(DefaultModel()), folder.toStdString());
+    QVERIFY(!status.IsOk());
+    QVERIFY(QString::fromStdString(status.Message()).contains(QStringLiteral("ファイルではない")));
+    QVERIFY(QFileInfo(folder).isDir());
+  }
+
+  void replacesAnExistingFileAndKeepsTheOldOneAsBackup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old report");
+    }
+    QVERIFY(WriteReportPdf(DefaultReport(DefaultModel()), path.toStdString()).IsOk());
+    QVERIFY(ReadAll(path).startsWith("%PDF"));
+    QCOMPARE(ReadAll(path + QStringLiteral(".bak")), QByteArray("old report"));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
+  }
+
+  void reportsAFolderThatDoesNotExist() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/report.pdf"));
+    const PrintStatus status = WriteReportPdf(DefaultReport(DefaultModel()), path.toStdString());
+    QVERIFY(!status.IsOk());
+    QVERIFY(!QFile::exists(path));
+  }
+};
+
+}  // namespace
+}  // namespace lumbatec
+
+QTEST_MAIN(lumbatec::PagePainterTest)
+#include "page_painter_test.moc"
