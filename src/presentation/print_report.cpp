@@ -2,7 +2,6 @@
 // the result text from the top of the second page on.
 #include "presentation/print_report.h"
 
-#include <cmath>
 #include <string>
 #include <variant>
 

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <variant>
 
 #include "model/read_inputs.h"
 #include "model/refresh_fm_lim.h"
