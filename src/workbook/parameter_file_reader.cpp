@@ -207,9 +207,7 @@ Result<ParameterFileContents> ReadParameterFile(std::string_view bytes) {
   while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
   if (lines.empty()) return ParameterFileContents{};
 
-  auto first = DecodeCp932(lines[0]);
-  if (!first.IsOk()) return Result<ParameterFileContents>::Failure(LineLabel(0) + first.Message());
-  const std::string_view tag = FirstField(first.Value()).text;
+  const std::string_view tag = FirstField(lines[0]).text;  // the tags are ASCII
   if (tag == "Lumbatec2.5") return ReadVersioned(lines, true);
   if (tag == "Lumbatec2.2") return ReadVersioned(lines, false);
 

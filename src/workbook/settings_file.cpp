@@ -40,26 +40,39 @@ std::optional<int> LineInteger(std::string_view line) {
   return static_cast<int>(rounded);
 }
 
-// Sets the setting from its line; a line that cannot be read leaves the setting alone.
+// The integer setting of line 2, 3, 4, 6 or 9 to 12.
+int* IntegerItem(int item, Settings& s) {
+  switch (item) {
+    case 2: return &s.AnthropometryMethod;
+    case 3: return &s.CompressionCriterion;
+    case 4: return &s.DefaultGraph;
+    case 6: return &s.BasePosture;
+    case 9: return &s.VideoDevice;
+    case 10: return &s.AddPosition;
+    case 11: return &s.SaveResults;
+    case 12: return &s.SavePolicy;
+    default: return nullptr;
+  }
+}
+
+// Sets the setting of line item (1-based) from the line; a line that cannot be read leaves
+// the setting alone. Lines 1 and 5 are whole lines, the others their first field.
 void ReadLine(std::string_view raw, int item, Settings& s) {
   auto decoded = DecodeCp932(raw);
   if (!decoded.IsOk()) return;
   const std::string& line = decoded.Value();
-  int* integers[] = {nullptr, nullptr, &s.AnthropometryMethod, &s.CompressionCriterion,
-                     &s.DefaultGraph, nullptr, &s.BasePosture, nullptr, nullptr,
-                     &s.VideoDevice, &s.AddPosition, &s.SaveResults, &s.SavePolicy};
   if (item == 1) {
     s.DefaultParameterFile = line;
   } else if (item == 5) {
     s.ImageFolder = line;
   } else if (item == 7) {
-    const auto angle = LineNumber(line);
-    // Out of range: left for CorrectSettings (and never converted beyond a float's range).
-    if (angle) s.CameraAngle = std::fabs(*angle) <= 1000 ? static_cast<float>(*angle) : 0;
+    // Far out of range stays out of range (CorrectSettings), without overflowing a float.
+    if (const auto angle = LineNumber(line))
+      s.CameraAngle = std::fabs(*angle) <= 1000 ? static_cast<float>(*angle) : 0;
   } else if (item == 8) {
     s.BaseFacing = std::string(FirstField(line).text);
   } else if (const auto value = LineInteger(line)) {
-    *integers[item] = *value;
+    *IntegerItem(item, s) = *value;
   }
 }
 

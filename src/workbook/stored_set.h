@@ -9,7 +9,6 @@
 
 namespace lumbatec {
 
-
 // Results held per set, and how many of them the model fills.
 inline constexpr int kResultPositions = 70;
 inline constexpr int kResultColumns = 59;
