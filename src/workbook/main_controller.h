@@ -34,8 +34,8 @@ class MainController {
   const MainState& State() const { return s_; }
   MainState& MutableState() { return s_; }
 
-  // Calculation pipeline.
-  void RecalculateFromInputs();
+  // Calculation pipeline. RecalculateFromInputs tells whether the inputs were valid.
+  bool RecalculateFromInputs();
   void CalculateAndPresent();
   void OnRecalculate();       // menu ReCalc "再計算(&R)"
   void OnCriterionChosen(int index);  // cmbJG
@@ -84,6 +84,10 @@ class MainController {
   bool OnQuit();
   bool OnCloseMainWindow();
   void OnHandOffTimer();
+
+  // The printed report, on a printer or as a PDF file.
+  void OnPrint();
+  void OnExportPdf();
 
   // ---- Options dialog, help text and About box (main_controller_options.cpp) ----
   const OptionsForm& Options() const { return options_; }
@@ -145,6 +149,10 @@ class MainController {
   void SetUpScrollBar();
   void SetUpUpDown();
   void UpdateCommandStates();
+
+  // Print.
+  bool PrepareReport();
+  ReportMaker MakeReportMaker() const;
 
   // Files.
   bool AskToSave();

@@ -9,15 +9,16 @@
 
 namespace lumbatec {
 
-void MainController::RecalculateFromInputs() {
+bool MainController::RecalculateFromInputs() {
   if (!ReadInputs(s_.form, s_.model).Valid()) {
     ClearResults(ClearScope::KeepFriction);
-    return;
+    return false;
   }
   ParameterSet& w = s_.model.working;
   w.Rh = 90 - w.T - w.V + w.K;
   s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
   CalculateAndPresent();
+  return true;
 }
 
 void MainController::CalculateAndPresent() {

@@ -3,10 +3,12 @@
 // window from the controller's state after each call.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "model/input_form.h"
+#include "presentation/page_recording.h"
 
 namespace lumbatec {
 
@@ -24,6 +26,9 @@ struct Question {
   bool defaultNo = false;  // destructive questions make No the default button
   MessageIcon icon = MessageIcon::Question;
 };
+
+// Lays the printed report out for the text metrics of the printer or PDF it goes to.
+using ReportMaker = std::function<PageRecording(const TextMetrics&)>;
 
 struct FileDialogRequest {
   std::string title;
@@ -48,6 +53,12 @@ class MainView {
   virtual void StartHandOffTimer(int milliseconds) = 0;
   // Lets the window repaint from the state and handle pending events.
   virtual void ProcessPendingEvents() = 0;
+
+  // Shows the printer dialog and prints the report. Empty when printed or cancelled,
+  // otherwise the message of the failure.
+  virtual std::string PrintReport(const ReportMaker& maker) = 0;
+  // Writes the report as an A4 PDF file; empty on success, else the message.
+  virtual std::string WriteReportPdf(const ReportMaker& maker, const std::string& path) = 0;
 };
 
 }  // namespace lumbatec

@@ -45,7 +45,29 @@ class FakeMainView : public MainView {
   void StartHandOffTimer(int milliseconds) override { timers.push_back(milliseconds); }
   void ProcessPendingEvents() override { ++pendingEvents; }
 
+  std::vector<PageRecording> printed;        // recordings laid out with the fake metrics
+  std::vector<std::string> pdfPaths;
+  std::string printFailure;                  // what the printer answers
+
+  std::string PrintReport(const ReportMaker& maker) override {
+    printed.push_back(maker(metrics_));
+    return printFailure;
+  }
+  std::string WriteReportPdf(const ReportMaker& maker, const std::string& path) override {
+    printed.push_back(maker(metrics_));
+    pdfPaths.push_back(path);
+    return printFailure;
+  }
+
  private:
+  // Every character as wide as half its font size, lines 1.2 font sizes high.
+  struct FixedMetrics : TextMetrics {
+    double Width(std::string_view utf8, double fontSize) const override {
+      return static_cast<double>(utf8.size()) * fontSize / 2;
+    }
+    double Height(double fontSize) const override { return fontSize * 1.2; }
+  } metrics_;
+
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {
     if (queue.empty()) return std::nullopt;
     std::optional<std::string> path = queue.front();

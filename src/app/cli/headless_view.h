@@ -20,6 +20,10 @@ class HeadlessView : public MainView {
   void FocusField(Field) override {}
   void StartHandOffTimer(int) override {}
   void ProcessPendingEvents() override {}
+  std::string PrintReport(const ReportMaker&) override { return "印刷できません"; }
+  std::string WriteReportPdf(const ReportMaker&, const std::string&) override {
+    return "PDFを書き出せません";
+  }
 };
 
 }  // namespace lumbatec
