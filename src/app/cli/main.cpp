@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
+#include "app/cli/pdf_command.h"
 #include "app/cli/workbook_commands.h"
 
 namespace {
@@ -20,6 +21,7 @@ const char* const kUsage =
     "  evaluate   姿勢パラメータセットを評価して JSON で出力する\n"
     "  report     パラメータファイルのセットの計算結果の文章を出力する\n"
     "  recalc     パラメータファイルの全セットを再計算して結果を保存する\n"
+    "  pdf        パラメータファイルのセットの報告書を PDF に書き出す\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   if (command == "evaluate") return lumbatec::RunEvaluateCommand(rest, std::cout, std::cerr);
   if (command == "report") return lumbatec::RunReportCommand(rest, std::cout, std::cerr);
   if (command == "recalc") return lumbatec::RunRecalcCommand(rest, std::cout, std::cerr);
+  if (command == "pdf") return lumbatec::RunPdfCommand(rest, std::cout, std::cerr);
   std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
   return lumbatec::kExitUsage;
 }

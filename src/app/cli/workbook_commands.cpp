@@ -1,5 +1,6 @@
 #include "app/cli/workbook_commands.h"
 
+#include <functional>
 #include <ostream>
 
 #include "app/cli/cli_args.h"
@@ -43,21 +44,13 @@ Result<ParameterFileContents> ReadList(const std::string& path) {
   return ReadParameterFileAt(PathFromUtf8(path));
 }
 
-struct WorkbookArgs {
-  std::string path;
-  std::optional<int> set;
-  std::optional<std::string> name;
-  bool cp932 = false;
-  int anthropometryMethod = 2;
-  int compressionCriterion = 1;
-  std::string usageError;
-};
+}  // namespace
 
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection) {
   WorkbookArgs a;
   for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
+    if (arg.size() < 2 || arg[0] != '-') {
       if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
       a.path = arg;
       continue;
@@ -76,6 +69,8 @@ WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowS
       }
     } else if (allowSelection && arg == "--name") {
       a.name = value;
+    } else if (allowSelection && (arg == "-o" || arg == "--output")) {
+      a.output = value;
     } else if (allowSelection && arg == "--encoding") {
       if (value != "utf-8" && value != "cp932") a.usageError = "--encoding は utf-8 か cp932 です";
       a.cp932 = value == "cp932";
@@ -92,6 +87,8 @@ WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowS
   if (a.usageError.empty() && a.set && a.name) a.usageError = "--set と --name は同時に使えません";
   return a;
 }
+
+namespace {
 
 int UsageError(const char* command, const std::string& message, std::ostream& err) {
   err << "lumbatec-cli " << command << ": " << message << "\n"
@@ -159,16 +156,11 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
   return status;
 }
 
-int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (IsHelp(args)) {
-    out << kReportHelp;
-    return kExitDone;
-  }
-  const WorkbookArgs a = ParseWorkbookArgs(args, true);
-  if (!a.usageError.empty()) return UsageError("report", a.usageError, err);
+int RunOnShownSet(const WorkbookArgs& a, const char* command, std::ostream& err,
+                  const std::function<int(const MainState&)>& body) {
   Result<ParameterFileContents> read = ReadList(a.path);
   if (!read.IsOk()) {
-    err << "lumbatec-cli report: " << read.Message() << "\n";
+    err << "lumbatec-cli " << command << ": " << read.Message() << "\n";
     return kExitFailed;
   }
   const ParameterList& list = read.Value().list;
@@ -180,7 +172,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
   }
   if (position < 1 || position > list.Count()) {
-    err << "lumbatec-cli report: 指定されたセットがありません\n";
+    err << "lumbatec-cli " << command << ": 指定されたセットがありません\n";
     return kExitFailed;
   }
 
@@ -188,23 +180,35 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
   Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
   w.controller.ShowSet();
   if (position != 1) w.controller.OnNameChosen(position - 1);
-  const std::string& text = w.s.results.txtRst;
-  if (text.empty()) {
+  if (w.s.results.txtRst.empty()) {
     const InputCheck check = ReadInputs(w.s.form, w.s.model);
-    err << "lumbatec-cli report: " << check.message << " (" << check.tag << ")\n";
+    err << "lumbatec-cli " << command << ": " << check.message << " (" << check.tag << ")\n";
     return kExitInvalidInput;
   }
-  if (!a.cp932) {
-    out << text;
+  return body(w.s);
+}
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (IsHelp(args)) {
+    out << kReportHelp;
     return kExitDone;
   }
-  const Result<std::string> encoded = EncodeCp932(text);
-  if (!encoded.IsOk()) {
-    err << "lumbatec-cli report: " << encoded.Message() << "\n";
-    return kExitFailed;
-  }
-  out << encoded.Value();
-  return kExitDone;
+  const WorkbookArgs a = ParseWorkbookArgs(args, true);
+  if (!a.usageError.empty()) return UsageError("report", a.usageError, err);
+  if (!a.output.empty()) return UsageError("report", "report は標準出力に書きます", err);
+  return RunOnShownSet(a, "report", err, [&](const MainState& s) {
+    if (!a.cp932) {
+      out << s.results.txtRst;
+      return kExitDone;
+    }
+    const Result<std::string> encoded = EncodeCp932(s.results.txtRst);
+    if (!encoded.IsOk()) {
+      err << "lumbatec-cli report: " << encoded.Message() << "\n";
+      return kExitFailed;
+    }
+    out << encoded.Value();
+    return kExitDone;
+  });
 }
 
 int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

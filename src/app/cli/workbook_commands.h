@@ -2,6 +2,7 @@
 // one set, recalculate and store the results of all sets.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,6 +11,25 @@
 namespace lumbatec {
 
 struct EvaluateOptions;
+struct MainState;
+
+// Arguments of the subcommands on one set of a parameter file.
+struct WorkbookArgs {
+  std::string path;
+  std::optional<int> set;
+  std::optional<std::string> name;
+  std::string output;  // -o
+  bool cp932 = false;
+  int anthropometryMethod = 2;
+  int compressionCriterion = 1;
+  std::string usageError;  // empty when the arguments are well formed
+};
+WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection);
+
+// Opens the file as the window does, shows the chosen set and hands the window's state to
+// body; reports a missing file, set or invalid inputs itself.
+int RunOnShownSet(const WorkbookArgs& args, const char* command, std::ostream& err,
+                  const std::function<int(const MainState&)>& body);
 
 // One JSON object per line and set, the sets shown in list order.
 int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std::ostream& out,

@@ -1,0 +1,76 @@
+#include "app/cli/pdf_command.h"
+
+#include <QGuiApplication>
+#include <ostream>
+
+#include "app/cli/cli_args.h"
+#include "app/cli/workbook_commands.h"
+#include "presentation/print_report.h"
+#include "presentation/qt/page_painter.h"
+#include "workbook/file_access.h"
+#include "workbook/main_state.h"
+#include "workbook/program_version.h"
+
+namespace lumbatec {
+
+const char* const kPdfHelp =
+    "使い方: lumbatec-cli pdf FILE.pdt [--set N | --name NAME] -o OUT.pdf\n"
+    "                        [--anthropometry 1|2] [--criterion 1|2|3]\n"
+    "\n"
+    "印刷と同じ報告書 (1 ページ目に姿勢図とグラフ、2 ページ目から計算結果の文章) を\n"
+    "A4 の PDF ファイルに書き出します。セットはファイルを開いたときと同じ手順で表示・\n"
+    "計算します。既存のファイルはバックアップ (.bak) を残して置き換えます。\n"
+    "終了状態: 0 完了、1 ファイルやセットが見つからない・書き込めない、2 入力値エラー、\n"
+    "          64 引数の誤り。\n";
+
+namespace {
+
+// Fonts and text layout need a GUI application; without a display, the offscreen one.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  static int argc = 1;
+  static char name[] = "lumbatec-cli";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+}  // namespace
+
+int RunPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      out << kPdfHelp;
+      return kExitDone;
+    }
+  }
+  const WorkbookArgs a = ParseWorkbookArgs(args, true);
+  std::string usage = a.usageError;
+  if (usage.empty() && a.output.empty()) usage = "出力する PDF ファイルを -o で指定してください";
+  if (usage.empty() && a.cp932) usage = "--encoding は pdf には使えません";
+  if (!usage.empty()) {
+    err << "lumbatec-cli pdf: " << usage << "\n"
+        << "詳しくは lumbatec-cli pdf --help を参照してください。\n";
+    return kExitUsage;
+  }
+  EnsureGuiApplication();
+  return RunOnShownSet(a, "pdf", err, [&](const MainState& s) {
+    const ModelState& model = s.model;
+    const PrintStatus written = WriteReportPdf(
+        [&](const TextMetrics& metrics) {
+          return MakePrintRecording(model, CalcFigureDrawing(model), metrics,
+                                    {kVersionMajor, kVersionMinor, kVersionRevision});
+        },
+        PathFromUtf8(a.output));
+    if (!written.IsOk()) {
+      err << "lumbatec-cli pdf: " << written.Message() << "\n";
+      return kExitFailed;
+    }
+    return kExitDone;
+  });
+}
+
+}  // namespace lumbatec
