@@ -2,26 +2,11 @@
 
 #include <cmath>
 
-#include "fake_main_view.h"
+#include "main_window_fixture.h"
 #include "model/number_text.h"
-#include "workbook/main_controller.h"
 
 namespace lumbatec {
 namespace {
-
-// A controller on the design form, calculated once, ready for events.
-struct Window {
-  FakeMainView view;
-  MainController controller{view};
-  MainState& s = controller.MutableState();
-
-  Window() {
-    s.UiReady = true;
-    controller.RecalculateFromInputs();
-  }
-  std::string& Text(Field f) { return s.form.Text(f); }
-  double Number(Field f) { return *ParseNumber(s.form.Text(f)); }
-};
 
 TEST(Recalculate, AnInvalidFieldIsReportedFocusedAndClearsEveryResult) {
   Window w;

@@ -3,21 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fake_main_view.h"
-#include "workbook/main_controller.h"
+#include "main_window_fixture.h"
 
 namespace lumbatec {
 namespace {
-
-struct Window {
-  FakeMainView view;
-  MainController controller{view};
-  MainState& s = controller.MutableState();
-  Window() {
-    s.UiReady = true;
-    controller.RecalculateFromInputs();
-  }
-};
 
 TEST(Print, InvalidInputsPrintNothing) {
   Window w;
