@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "model/number_text.h"
@@ -83,10 +84,15 @@ std::optional<double> RunBackStrengthTest(InputForm& form, ModelState& m) {
 }  // namespace
 
 std::string FmLimCaption(double fm) {
-  const float kilonewtons = static_cast<float>(std::nearbyint(fm)) / 1000.0f;
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, kilonewtons);
-  return "Fmlim = " + std::string(buf, ec == std::errc() ? end : buf) + "kN";
+  const double newtons = std::nearbyint(fm);
+  char buf[400];
+  std::to_chars_result written;
+  if (std::abs(newtons) <= std::numeric_limits<float>::max()) {
+    written = std::to_chars(buf, buf + sizeof buf, static_cast<float>(newtons) / 1000.0f);
+  } else {
+    written = std::to_chars(buf, buf + sizeof buf, newtons / 1000);  // beyond single precision
+  }
+  return "Fmlim = " + std::string(buf, written.ec == std::errc() ? written.ptr : buf) + "kN";
 }
 
 InputCheck RefreshFmLim(InputForm& form, ModelState& m) {

@@ -62,7 +62,8 @@ WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowS
     const std::string value = args[++i];
     const std::optional<double> number = ParseNumber(value);
     if (allowSelection && arg == "--set") {
-      if (!number || *number < 1 || *number != static_cast<int>(*number)) {
+      if (!number || *number < 1 || *number > kListCapacity ||
+          *number != static_cast<int>(*number)) {
         a.usageError = "--set には 1 以上の整数を指定してください";
       } else {
         a.set = static_cast<int>(*number);
