@@ -149,8 +149,7 @@ void MainController::AcceptOptions() {
   st.CameraAngle = CameraAngleOf(o.txtCAng);
   st.BaseFacing = o.facingRight ? "R" : "L";
 
-  const Status written =
-      WriteSettingsFile(PathFromUtf8(s_.programFolder + kSettingsFileName), st);
+  const Status written = WriteSettingsFile(PathFromUtf8(s_.programFolder + kSettingsFileName), st);
   if (!written.IsOk()) {
     // The settings hold for this run; the file keeps its former content.
     view_.ShowMessage({kProgramName, written.Message(), MessageIcon::Warning});

@@ -14,13 +14,13 @@ struct OptionsForm {
   int graph = 1;          // opG2mode1 1, opG2mode2 2, opG2mode3 3
   int anthropometry = 2;  // opAnthro1 "固定値" 1, opAnthro2 "精密推定式" 2
   std::string txtPdtFileName;  // default parameter file
-  int addPosition = 1;    // opSaveOp11 "現No.の前" 1, opSaveOp12 "現No.の後ろ" 2
-  int saveResults = 1;    // opSaveOp21 "保存しない" 1, opSaveOp22 "保存する" 2
-  int savePolicy = 1;     // opSaveOp31 "逐次保存" 1, opSaveOp32 "一括保存" 2
+  int addPosition = 1;         // opSaveOp11 "現No.の前" 1, opSaveOp12 "現No.の後ろ" 2
+  int saveResults = 1;         // opSaveOp21 "保存しない" 1, opSaveOp22 "保存する" 2
+  int savePolicy = 1;          // opSaveOp31 "逐次保存" 1, opSaveOp32 "一括保存" 2
   std::string txtDGFilePath;   // image folder
   ComboBoxState cmbBFrame{{"中腰", "前屈", "座位", "立位"}, 0};  // base posture
-  std::string txtCAng = "90";  // camera angle in degrees
-  bool facingRight = true;     // opBFrameR "右向き", else opBFrameL "左向き"
+  std::string txtCAng = "90";                                    // camera angle in degrees
+  bool facingRight = true;              // opBFrameR "右向き", else opBFrameL "左向き"
   CheckBoxState chkUseVC{false, true};  // "ビデオキャプチャの利用"
   ComboBoxState cmbDevice{{}, -1};      // names of the video capture devices
   bool cmbDeviceEnabled = false;

@@ -1,0 +1,26 @@
+// A picture box of the main window: a sunken white box showing a display list scaled to
+// its inside.
+#pragma once
+
+#include <QFrame>
+
+#include "presentation/display_list.h"
+
+namespace lumbatec {
+
+class GraphWidget : public QFrame {
+  Q_OBJECT
+ public:
+  explicit GraphWidget(QWidget* parent = nullptr);
+
+  void SetList(DisplayList list);
+  const DisplayList& List() const { return list_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  DisplayList list_;
+};
+
+}  // namespace lumbatec

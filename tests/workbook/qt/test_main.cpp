@@ -1,0 +1,17 @@
+// Runs the test classes of the main window, its dialogs and their helpers in one program.
+#include <QApplication>
+#include <QTest>
+
+int RunMainWindowTests(int argc, char** argv);
+int RunDialogTests(int argc, char** argv);
+int RunHelperTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("LumbatecTest"));
+  int failed = 0;
+  failed += RunMainWindowTests(argc, argv);
+  failed += RunDialogTests(argc, argv);
+  failed += RunHelperTests(argc, argv);
+  return failed == 0 ? 0 : 1;
+}
