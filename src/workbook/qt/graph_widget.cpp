@@ -7,8 +7,7 @@
 namespace lumbatec {
 
 GraphWidget::GraphWidget(QWidget* parent) : QFrame(parent), list_(MakeBlankBox({})) {
-  setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(1);
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);

@@ -21,7 +21,11 @@ void SelectAllLineEdit::focusInEvent(QFocusEvent* event) {
 
 void SelectAllLineEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (edited_ && event->reason() != Qt::PopupFocusReason) {
+  // A menu or another window taking the focus is not leaving the box: the edit is
+  // committed when the analyst moves on inside the window.
+  const bool leaving =
+      event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+  if (edited_ && leaving) {
     edited_ = false;
     emit committed();
   }
