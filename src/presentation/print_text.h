@@ -1,6 +1,6 @@
-// The result text as the printed report prints it: the lines of the result window's text
-// with the line breaks of paper (most two-line entries become one line) and the paper's own
-// wording in a few places.
+// The result text as the printed report prints it: the same section builders as the result
+// window's text, with the line breaks of paper (most two-line entries become one line) and
+// the paper's own wording in a few places.
 #pragma once
 
 #include <string>

@@ -16,15 +16,19 @@ ReportCase FindReportCase(const ModelState& m) {
   return rc;
 }
 
-std::string MakeResultText(const ModelState& m) {
+void AppendReport(const ModelState& m, ReportLines& out) {
   const ReportCase rc = FindReportCase(m);
-  ReportLines out;
   AppendSummary(m, rc, out);
   AppendInputs(m, rc, out);
   AppendBodyDimensions(m, out);
   AppendCalculation(m, rc, out);
   AppendJoints(m, rc, out);
-  return out.Take();
+}
+
+std::string MakeResultText(const ModelState& m) {
+  ReportLines out(Medium::Screen);
+  AppendReport(m, out);
+  return out.TakeText();
 }
 
 }  // namespace lumbatec

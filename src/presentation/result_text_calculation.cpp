@@ -1,44 +1,49 @@
 // 【４】 Values the calculation went through: the lumbar model's weights, distances,
-// moment arms and angles, the ground contacts, and the neck's inclinations.
+// moment arms and angles, the ground contacts, and the neck's inclinations. The screen puts
+// a long name on its own line with the value under it; paper keeps both on one line.
 #include <cmath>
 
 #include "model/loads.h"
+#include "presentation/number_format.h"
 #include "presentation/result_text_contact.h"
 #include "presentation/result_text_sections.h"
 
 namespace lumbatec {
 namespace {
 
+// The value under its name on the screen ("    =12.3cm"), after it on paper ("... =12.3cm").
+constexpr Wrap kValueBelow{"    ", " "};
+
 void LumbarModelLines(const ModelState& m, ReportLines& out) {
   const LoadValues& l = m.loads;
-  out.Line("・両腕を含むL5/S1より上の体の重量Uw");
-  out.Line("    =", Dec1{l.Uw}, "kg");
-  out.Line("・Uwの重心のL5/S1からの水平距離B");
-  out.Line("    =", Dec1{l.B * 100}, "cm");
-  out.Line("・L5/S1から荷物重心までの水平距離Ld1");
-  out.Line("    =", Dec1{l.Ld1 * 100}, "cm");
-  out.Line("・足関節から荷物重心までの水平距離Ld2");
-  out.Line("    =", Dec1{l.Ld2 * 100}, "cm");
+  out.Line(out.Pick("・両腕を含むL5/S1より上の体の重量Uw", "・L5/S1より上の部分の体の重量Uw"),
+           kValueBelow, "=", Dec1{l.Uw}, "kg");
+  out.Line("・Uwの重心のL5/S1からの水平距離B", kValueBelow, "=", Dec1{l.B * 100}, "cm");
+  out.Line("・L5/S1から荷物重心までの水平距離Ld1", kValueBelow, "=", Dec1{l.Ld1 * 100}, "cm");
+  out.Line("・足関節から荷物重心までの水平距離Ld2", kValueBelow, "=", Dec1{l.Ld2 * 100}, "cm");
   out.Line("・脊柱起立筋のモーメントアームE =", Dec1{kE * 100}, "cm");
   out.Line("・腹直筋のモーメントアームEab =", Dec1{kEab * 100}, "cm");
-  out.Line("・L5/S1まわりの体重と荷物によるモーメント");
-  out.Line("    M(L5/S1) =", Dec3{l.ML5S1 / 1000}, "kNm");
+  out.Line("・L5/S1まわりの体重と荷物によるモーメント", Wrap{"    "},
+           "M(L5/S1) =", Dec3{l.ML5S1 / 1000}, "kNm");
   out.Empty();
   out.Line("・腹圧力Fa =", Dec1{l.Fa}, "N");
   out.Line("・腹圧力のモーメントアームD =", Dec1{l.D * 100}, "cm");
   out.Empty();
 }
 
+// Paper writes the angle Ra - 40 with the pattern ".0": no zero before the point.
+std::string TiltText(double degrees, const ReportLines& out) {
+  return out.OnScreen() ? FormatFixed(degrees, 1) : FormatFixedNoLeadingZero(degrees, 1);
+}
+
 void AngleLines(const ModelState& m, ReportLines& out) {
   const Posture& p = m.posture;
-  out.Line("・S1面の水平方向に対する傾きRa");
-  out.Line("    =", Dec1{p.Ra}, "度");
-  out.Line("・[股関節－L5/S1]の鉛直方向に対する傾き");
-  out.Line("    Ra-40 =", Dec1{p.Ra - 40}, "度");
-  out.Line("・[L5/S1－肩]の鉛直方向に対する傾きTu");
-  out.Line("    =", Dec1{p.Tu}, "度");
-  out.Line("・[股関節－肩－肘]のなす角Sa");
-  out.Line("    =", Dec1{m.working.Sa}, "度");
+  out.Line("・S1面の水平方向に対する傾きRa", kValueBelow, "=", Dec1{p.Ra}, "度");
+  out.Line("・[股関節－L5/S1]の鉛直方向に対する傾き", kValueBelow,
+           "Ra-40 =", TiltText(p.Ra - 40, out), "度");
+  out.Line("・[L5/S1－肩]の鉛直方向に対する傾き", out.Pick("Tu", "T1"), kValueBelow, "=",
+           Dec1{p.Tu}, "度");
+  out.Line("・[股関節－肩－肘]のなす角Sa", kValueBelow, "=", Dec1{m.working.Sa}, "度");
   out.Line("・肘屈曲角Ea =", Dec1{m.working.Ea}, "度");
   out.Empty();
 }
@@ -60,22 +65,20 @@ void SittingContactLines(const ModelState& m, const ReportCase& rc, ReportLines&
 
 // Standing: the contact's share of the whole body and its moment about the first contact.
 void StandingContactLines(const ModelState& m, const ReportCase& rc, ReportLines& out) {
+  const std::string_view moment = "・第２接地点の第１接地点まわりのモーメント";
   if (rc.contactInUse) {
     out.Line("・第２接地点にかかる合力 =", Dec1{CalcContactForce(m.contacts)}, "N");
+    out.Line(moment, kValueBelow, "=", Dec1{CalcContactMomentAboutFirstContact(m)}, "Nm");
   } else {
     out.Line("・第２接地点にかかる合力 =", "0N (未使用)");
+    out.Line(moment, kValueBelow, "=", " 0Nm (未使用)");
   }
-  out.Line("・第２接地点の第１接地点まわりのモーメント");
-  if (rc.contactInUse) {
-    out.Line("    =", Dec1{CalcContactMomentAboutFirstContact(m)}, "Nm");
-  } else {
-    out.Line("    =", " 0Nm (未使用)");
-  }
-  out.Empty();
+  if (out.OnScreen()) out.Empty();
 }
 
 // The distances between a contact and a centre of gravity are unsigned: the positions
-// themselves carry the side.
+// themselves carry the side. On the screen the standing contact and the back rest each end
+// with an empty line; paper ends the whole block with one in every case.
 void ContactLines(const ModelState& m, const ReportCase& rc, ReportLines& out) {
   const double acgx = m.working.results.ACGx;
   const double gpx1 = m.posture.Contact1Point.x;
@@ -93,17 +96,19 @@ void ContactLines(const ModelState& m, const ReportCase& rc, ReportLines& out) {
   }
   if (m.working.GPoint2 == 0 && rc.backRestActive) {
     out.Line("・背もたれにかかる合力 =", Dec1{CalcContactForce(m.contacts)}, "N");
-    out.Empty();
+    if (out.OnScreen()) out.Empty();
   }
+  if (out.OnPaper()) out.Empty();
 }
 
+// The screen leaves two empty lines before the neck, paper one.
 void LumbarForceLines(const Results& r, ReportLines& out) {
   out.Line("・腰部椎間板圧迫力Fc =", Dec3{r.Fc / 1000}, "kN");
   out.Line("・腰部椎間板剪断力Fs =", Dec3{r.Fs / 1000}, "kN");
   out.Line("・脊柱起立筋筋力Fm =", Dec3{r.Fm / 1000}, "kN");
   out.Line("・腹直筋筋力Fmab =", Dec3{r.Fmab / 1000}, "kN");
   out.Empty();
-  out.Empty();
+  if (out.OnScreen()) out.Empty();
 }
 
 void NeckLines(const ModelState& m, ReportLines& out) {

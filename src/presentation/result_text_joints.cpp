@@ -1,6 +1,7 @@
 // 【５】 Joint moments and capacities: four lists of the same joints (neck, elbow and
 // shoulder with their load and contact sides when one arm rests on a support, L5/S1, hip,
-// and knee and ankle only when standing), each with its notes.
+// and knee and ankle only when standing), each with its notes, which paper prints on one
+// line each.
 #include <string_view>
 
 #include "presentation/result_text_sections.h"
@@ -43,16 +44,19 @@ void ForEachJoint(const ReportCase& rc, bool withTotal, RowFn row) {
   }
 }
 
+// The indent of the notes under a list: two full-width spaces on the screen.
+std::string_view NoteIndent(const ReportLines& out) { return out.Pick("　　", kPaperIndent); }
+
 void MomentList(const JointValues& mom, const ReportCase& rc, ReportLines& out) {
   out.Line("・各関節まわりのモーメント(Nm)");
   ForEachJoint(rc, true, [&](const JointRow& j) {
     const double v = mom.*j.field;
     out.Line(j.label, Dec1{v}, j.word ? j.word(v) : std::string_view());
   });
-  out.Line(rc.standing ? "　　注１）2,3,5,6,7は片関節のみの値です。"
-                       : "　　注１）2,3,5は片関節のみの値です。");
-  out.Line("　　注２）トータルは左右あわせた絶対値合");
-  out.Line("　　　　　計です。");
+  out.Line(NoteIndent(out), rc.standing ? "注１）2,3,5,6,7は片関節のみの値です。"
+                                        : "注１）2,3,5は片関節のみの値です。");
+  out.Line(NoteIndent(out), "注２）トータルは左右あわせた",
+           out.Pick("絶対値合", "全関節モーメントの絶対値の合"), Wrap{"　　　　　"}, "計です。");
   out.Empty();
 }
 
@@ -61,18 +65,21 @@ void StrengthList(const Capacity& c, const ReportCase& rc, ReportLines& out) {
   ForEachJoint(rc, false, [&](const JointRow& j) {
     out.Line(j.label, Dec1{c.StrengthMean.*j.field}, "±", Dec1{c.StrengthSD.*j.field});
   });
-  out.Line("　　注）1,4以外は片関節のみの値です。");
+  out.Line(NoteIndent(out), "注）1,4以外は片関節のみの値です。");
   out.Empty();
   out.Line("・筋力の年齢による低下係数MAgf =", Dec1{c.MAgf * 100}, "%");
   out.Empty();
 }
 
+// The joints a total is taken over, as the notes name them.
+std::string_view TotalRange(const ReportCase& rc) { return rc.standing ? "1～7" : "1～5"; }
+
 void AcceptanceList(const JointValues& p, const ReportCase& rc, ReportLines& out) {
   out.Line("・各関節まわりのモーメントの受容率(%)");
   ForEachJoint(rc, true, [&](const JointRow& j) { out.Line(j.label, Dec1{p.*j.field * 100}); });
-  out.Line(rc.standing ? "　　　注）トータルは、1～7の最低値で示し"
-                       : "　　　注）トータルは、1～5の最低値で示し");
-  out.Line("　　　　　ています。");
+  out.Line(out.Pick("　　　", kPaperIndent), "注）トータルは、", TotalRange(rc),
+           out.Pick("の最低値で示し", "の関節のうちの最低値です。"));
+  if (out.OnScreen()) out.Line("　　　　　ています。");
   out.Empty();
 }
 
@@ -82,10 +89,9 @@ void DemandList(const JointValues& mvc, const JointValues& ttm, const ReportCase
   ForEachJoint(rc, true, [&](const JointRow& j) {
     out.Line(j.label, Dec1{mvc.*j.field}, "%, ", HoldingTimeText(ttm.*j.field));
   });
-  out.Line(rc.standing ? "　　　注）トータルは、%MVCは1～7の最高値、"
-                       : "　　　注）トータルは、%MVCは1～5の最高値、");
-  out.Line("　　　　　保持可能時間は最低値で示してい");
-  out.Line("　　　　　ます。");
+  const Wrap next{"　　　　　"};
+  out.Line("　　　注）トータルは、%MVCは", TotalRange(rc), "の最高値、", next,
+           "保持可能時間は最低値で示してい", next, "ます。");
   out.Empty();
 }
 

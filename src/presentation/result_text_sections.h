@@ -1,5 +1,5 @@
-// The five sections of the result text, and the facts about the case that decide which
-// of their lines appear.
+// The five sections of the result text, for the screen and for paper alike, and the facts
+// about the case that decide which of their lines appear.
 #pragma once
 
 #include "model/model_state.h"
@@ -16,6 +16,9 @@ struct ReportCase {
 };
 
 ReportCase FindReportCase(const ModelState& m);
+
+// All five sections in order, in the medium of `out`.
+void AppendReport(const ModelState& m, ReportLines& out);
 
 // 【１】 result summary: lumbar forces against their limits, balance, total moment,
 // strength demand, friction and the neck.

@@ -1,17 +1,22 @@
-// 【１】 The result summary: each value with its judgement and advice.
+// 【１】 The result summary: each value with its judgement and advice. The screen's narrow
+// text box breaks several entries over two or three lines that paper prints on one.
 #include "presentation/result_text_sections.h"
 #include "presentation/result_text_words.h"
 
 namespace lumbatec {
 namespace {
 
+// The indent of the judgements and advice under a value.
+std::string_view JudgementIndent(const ReportLines& out) {
+  return out.Pick("      ", kPaperIndent);
+}
+
 void LimitLines(double limit, bool over, ReportLines& out) {
-  if (over) {
-    out.Line("      許容限界値", Dec3{limit / 1000}, "kN", "を超えています！");
-    out.Line("      何らかの改善が必要です.");
-  } else {
-    out.Line("      許容限界値", Dec3{limit / 1000}, "kN", "は超えていません.");
-  }
+  const std::string_view indent = JudgementIndent(out);
+  const std::string_view space = out.Pick("", " ");
+  out.Line(indent, "許容限界値", space, Dec3{limit / 1000}, "kN", space,
+           over ? "を超えています！" : "は超えていません.");
+  if (over) out.Line(indent, "何らかの改善が必要です.");
 }
 
 void LumbarLines(const ModelState& m, ReportLines& out) {
@@ -22,11 +27,23 @@ void LumbarLines(const ModelState& m, ReportLines& out) {
   out.Line("・腰部椎間板剪断力Fs =", Dec3{r.Fs / 1000}, "kN");
   out.Empty();
   out.Line("・脊柱起立筋筋力Fm =", Dec3{r.Fm / 1000}, "kN");
-  // A moment that does not bend the trunk forward asks nothing of the back muscle.
-  LimitLines(r.FmLim, m.loads.ML5S1 > 0 && r.Fm > r.FmLim, out);
+  // On the screen a moment that does not bend the trunk forward asks nothing of the back
+  // muscle; paper judges Fm against its limit whatever the moment.
+  LimitLines(r.FmLim, r.Fm > r.FmLim && (out.OnPaper() || m.loads.ML5S1 > 0), out);
   out.Empty();
   out.Line("・腹直筋筋力Fmab =", Dec3{r.Fmab / 1000}, "kN");
   out.Empty();
+}
+
+// The upper body's centre, which the screen adds when the feet are not the reference.
+void UpperBodyCentreLines(const ModelState& m, ReportLines& out) {
+  if (m.working.GPoint2 > 0) {
+    out.Line("・上半身＋荷物のみの重心位置ACGux =", Dec1{m.bodies.ACGux * 100}, "cm");
+    out.Line("　　（ 0cmは股関節位置。＋は前方）");
+  } else if (m.working.GPoint2 == 0) {
+    out.Line("・上半身＋荷物のみの重心位置ACGbux =", Dec1{m.bodies.ACGbux * 100}, "cm");
+    out.Line("　　（ 0cmはL5/S1位置。＋は前方）");
+  }
 }
 
 void BalanceLines(const ModelState& m, const ReportCase& rc, ReportLines& out) {
@@ -34,22 +51,15 @@ void BalanceLines(const ModelState& m, const ReportCase& rc, ReportLines& out) {
   const SegmentTable& s = m.segments;
   out.Line("・重心位置ACGx =", Dec1{acgx * 100}, "cm");
   if (rc.standing && !rc.secondContact) {
-    out.Line("　　（ 0cmは足関節位置。＋は前方。転倒し");
-    out.Line("　　　 ないためには、", Dec1{s.FootRear * -100}, "～", Dec1{s.FootFront * 100},
-             "cm内");
-    out.Line("　　　 にあること）");
+    const Wrap next{"　　　 "};
+    out.Line("　　（ 0cmは足関節位置。＋は前方。転倒し", next, "ないためには、",
+             Dec1{s.FootRear * -100}, "～", Dec1{s.FootFront * 100}, "cm内", next, "にあること）");
     if (acgx < -s.FootRear || acgx > s.FootFront) {
-      out.Line("　　重心がずれて転倒の危険があります。");
+      out.PaperLineAt(1000, "　　重心がずれて転倒の危険があります。");
     }
   } else {
     out.Line("　　（ 0cmは足関節位置。＋は前方）");
-    if (m.working.GPoint2 > 0) {
-      out.Line("・上半身＋荷物のみの重心位置ACGux =", Dec1{m.bodies.ACGux * 100}, "cm");
-      out.Line("　　（ 0cmは股関節位置。＋は前方）");
-    } else if (m.working.GPoint2 == 0) {
-      out.Line("・上半身＋荷物のみの重心位置ACGbux =", Dec1{m.bodies.ACGbux * 100}, "cm");
-      out.Line("　　（ 0cmはL5/S1位置。＋は前方）");
-    }
+    if (out.OnScreen()) UpperBodyCentreLines(m, out);
   }
   out.Empty();
 }
@@ -65,43 +75,40 @@ bool AcceptanceGood(int criterion, double acceptance) {
 
 void TotalLines(const ModelState& m, ReportLines& out) {
   const Results& r = m.working.results;
-  out.Line("・姿勢保持に必要なトータルの関節モーメント");
-  out.Line("      =", Dec3{r.Mom.Total / 1000}, "kNm");
-  if (AcceptanceGood(m.CompressionCriterion, r.MomP.Total)) {
-    out.Line("　　この姿勢は", Dec1{r.MomP.Total * 100}, "%の人が対応できます。");
-  } else {
-    out.Line("　　この姿勢は", Dec1{r.MomP.Total * 100}, "%の人しか対応できません。");
-  }
+  const Wrap value{"      ", " "};
+  const std::string_view space = out.Pick("", " ");
+  out.Line("・姿勢保持に必要なトータルの関節モーメント", value, "=", Dec3{r.Mom.Total / 1000},
+           "kNm");
+  out.Line("　　この姿勢は", space, Dec1{r.MomP.Total * 100}, "%", space,
+           AcceptanceGood(m.CompressionCriterion, r.MomP.Total) ? "の人が対応できます。"
+                                                                : "の人しか対応できません。");
   out.Empty();
-  out.Line("・姿勢保持に必要な筋力%MVCと保持可能時間");
-  if (r.MomTTM.Total >= 20) {
-    out.Line("      =", Dec1{r.MomMVC.Total}, " %", "  (20分以上)");
-  } else {
-    out.Line("      =", Dec1{r.MomMVC.Total}, " %", "  (", Dec1{r.MomTTM.Total}, "分)");
-  }
+  out.Line("・姿勢保持に必要な筋力%MVCと保持可能時間", value, "=", Dec1{r.MomMVC.Total}, " %",
+           "  (", HoldingTimeText(r.MomTTM.Total), ")");
+  const Wrap advice{"　　"};
   if (r.MomMVC.Total > 50) {
-    out.Line("　　要求される筋力が最大筋力の50%を超え");
-    out.Line("　　ているので、短時間しか保持できません。");
+    out.Line("　　要求される筋力が最大筋力の50%を超え", advice,
+             "ているので、短時間しか保持できません。");
   }
   if (r.MomMVC.Total < 5) {
-    out.Line("　　要求される筋力は最大筋力の5％以下と");
-    out.Line("　　低いので、長時間の保持が可能です。");
+    out.Line("　　要求される筋力は最大筋力の5％以下と", advice,
+             "低いので、長時間の保持が可能です。");
   }
 }
 
 void FrictionLines(double frc, ReportLines& out) {
+  const std::string_view indent = JudgementIndent(out);
   out.Empty();
-  out.Line("・足が滑らないために必要な最大静止摩擦係数");
   if (frc > 1) {
-    out.Line("      Frc>1なので必ずスリップします！");
+    out.Line("・足が滑らないために必要な最大静止摩擦係数", out.Pick("", "Frc"));
+    out.Line(indent, out.Pick("Frc>1なので必ずスリップします！", "Frc>1なので必ず滑ります！"));
     return;
   }
-  out.Line("      Frc =", Dec3{frc});
+  out.Line("・足が滑らないために必要な最大静止摩擦係数", Wrap{indent}, "Frc =", Dec3{frc});
   if (frc > 0.9) {
-    out.Line("      特別の工夫をしないとスリップします。");
+    out.Line(indent, "特別の工夫をしないとスリップします。");
   } else if (frc > 0.5) {
-    out.Line("      床が濡れていたり靴が滑りやすいと");
-    out.Line("      スリップします。");
+    out.Line(indent, "床が濡れていたり靴が滑りやすいと", Wrap{indent}, "スリップします。");
   }
 }
 
@@ -111,11 +118,7 @@ void NeckLines(const Results& r, ReportLines& out) {
   out.Line("・頸部関節C7/T1まわりモーメント =", Dec1{r.Mom.Head}, "Nm", FlexionWord(r.Mom.Head));
   out.Line("　　　　　　　 モーメント受容率 =", Dec1{r.MomP.Head * 100}, "%");
   out.Line("・頸部保持必要筋力Fmnk =", Dec1{r.Fmnk}, "N (", Dec1{r.MomMVC.Head}, "%MVC)");
-  if (r.MomTTM.Head >= 20) {
-    out.Line("　　　　　保持可能時間 =", "20分以上");
-  } else {
-    out.Line("　　　　　保持可能時間 =", Dec1{r.MomTTM.Head}, "分");
-  }
+  out.Line("　　　　　保持可能時間 =", HoldingTimeText(r.MomTTM.Head));
   out.Empty();
   out.Empty();
 }

@@ -19,10 +19,11 @@ std::string HoldingTimeText(double minutes) {
 
 std::string_view SexWord(double sex) { return sex == 1 ? "男性" : "女性"; }
 
-std::string PostureWords(double stnd, double backRest, bool backRestBearsLoad) {
+std::string_view PostureWords(double stnd, double backRest, bool backRestBearsLoad, Medium medium) {
   if (stnd == 1) return "立位";
   if (backRest != 1) return "座位";
-  return backRestBearsLoad ? "座位(背もたれあり・使用中)" : "座位(背もたれあり・未使用)";
+  if (backRestBearsLoad) return "座位(背もたれあり・使用中)";
+  return medium == Medium::Screen ? "座位(背もたれあり・未使用)" : "座位(背もたれあり・未使用）";
 }
 
 std::string_view FirstContactName(double gPoint1) {
@@ -45,10 +46,15 @@ std::string_view UseWord(double gPoint2, bool inUse) {
   return inUse ? "(使用中)" : "(未使用)";
 }
 
-std::string_view DirectionWord(double la) {
-  if (std::fabs(la) < 1) return "(保持または引き上げ）";
-  if (std::fabs(la) > 179) return "(押し付け）";
-  return la < 0 ? "(押す）" : "(引く）";
+std::string_view DirectionWord(double la, Medium medium) {
+  std::string_view word = la < 0 ? "(押す）" : "(引く）";
+  if (std::fabs(la) < 1) word = "(保持または引き上げ）";
+  if (std::fabs(la) > 179) word = "(押し付け）";
+  if (medium == Medium::Paper) {  // the word inside the brackets
+    word.remove_prefix(std::string_view("(").size());
+    word.remove_suffix(std::string_view("）").size());
+  }
+  return word;
 }
 
 }  // namespace lumbatec

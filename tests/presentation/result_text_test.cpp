@@ -23,6 +23,7 @@
 #include "model/run_model.h"
 #include "presentation/number_format.h"
 #include "presentation/result_text_contact.h"
+#include "presentation/result_text_lines.h"
 #include "presentation/result_text_words.h"
 
 namespace lumbatec {
@@ -583,6 +584,24 @@ TEST(ResultText, UnusedSecondContactWritesZeroForceAndMomentSitting) {
             "・接地点にかかる股関節まわりモーメント =0Nm (未使用)");
   EXPECT_EQ(LineAfter(lines, "・接地点にかかる股関節まわりモーメント =0Nm (未使用)"), "");
   EXPECT_EQ(MakeResultText(m).find("第１接地点まわりのモーメント"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------
+// One set of lines for the screen and for paper
+
+TEST(ReportLines, WrapBreaksTheScreenLineAndJoinsThePaperLine) {
+  const auto build = [](ReportLines& out) {
+    out.Line("・a", Wrap{"    ", " "}, "=", Dec1{1.25}, "cm");
+    out.PaperLineAt(1000, "b");
+    out.Empty();
+  };
+  ReportLines screen(Medium::Screen);
+  build(screen);
+  EXPECT_EQ(screen.TakeText(), "・a\r\n    =1.3cm\r\nb\r\n\r\n");
+  ReportLines paper(Medium::Paper);
+  build(paper);
+  const std::vector<PrintTextLine> expected = {{0, "・a =1.3cm"}, {1000, "b"}, {0, ""}};
+  EXPECT_EQ(paper.TakeLines(), expected);
 }
 
 // ---------------------------------------------------------------------------------------
