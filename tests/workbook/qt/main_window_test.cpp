@@ -190,6 +190,17 @@ class MainWindowTest : public QObject {
     QVERIFY(W().Widgets().frmRst->TextBox()->toPlainText().startsWith(QStringLiteral("【１】")));
   }
 
+  void pdfExportWritesTheReportToTheChosenFile() {
+    const QString path = folder_->filePath(QStringLiteral("report.pdf"));
+    W().paths.push_back(path);
+    Trigger("ExportPdf");
+    QCOMPARE(W().fileDialogs.back().mode, QFileDialog::AcceptSave);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(W().boxes.empty());
+  }
+
   void resizingKeepsTheAspectRatio() {
     W().resize(W().width() + 300, W().height());
     QTRY_VERIFY(std::abs(W().centralWidget()->height() -
