@@ -42,7 +42,7 @@ void MainWindow::BuildMenus() {
   m.Print = Item(file, "Print", "印刷(&P)", QKeySequence(QStringLiteral("Ctrl+P")), this,
                  on([&c] { c.OnPrint(); }));
   // The report as an A4 PDF file: the printed pages without a printer.
-  Item(file, "ExportPdf", "PDF出力(&D)...", {}, this, on([&c] { c.OnExportPdf(); }));
+  Item(file, "ExportPdf", "PDF出力(&E)...", {}, this, on([&c] { c.OnExportPdf(); }));
   file->addSeparator();
   Item(file, "Quit", "終了(&X)", QKeySequence(QStringLiteral("Ctrl+X")), this, [this] { Quit(); });
 
