@@ -76,23 +76,23 @@ std::array<ChartSpec, 4> ChartSpecs(double momTotal) {
 constexpr std::array<std::string_view, kChartRows> kRowNames = {
     "頸(C7/T1)", "肘関節", "肩関節", "L5/S1", "股関節", "膝関節", "足関節", "トータル"};
 
-void JointChart(PrintCursor& cursor, const ChartSpec& spec, const ParameterSet& set,
+void JointChart(PrintCursor& cursor, const ChartSpec& chart, const ParameterSet& set,
                 Point titleAt, Point box) {
   const double x0 = box.x, y0 = box.y;
-  cursor.PrintLineAt(titleAt, spec.title);
+  cursor.PrintLineAt(titleAt, chart.title);
   cursor.Rect({x0, y0}, {x0 + kChartWidth, y0 + kChartHeight}, PageFill::Transparent);
   cursor.Line({x0 + kChartWidth / 2, y0}, {x0 + kChartWidth / 2, y0 + kChartHeight});
   const double labelY = y0 - 1.25 * cursor.TextHeight();
   PrintCentred(cursor, x0, labelY, "0");
-  PrintCentred(cursor, x0 + kChartWidth / 2, labelY, spec.half);
-  PrintCentred(cursor, x0 + kChartWidth, labelY, spec.full);
-  const std::array<double, kChartRows> values = ChartRowValues(set, spec.kind);
+  PrintCentred(cursor, x0 + kChartWidth / 2, labelY, chart.half);
+  PrintCentred(cursor, x0 + kChartWidth, labelY, chart.full);
+  const std::array<double, kChartRows> values = ChartRowValues(set, chart.kind);
   for (int row = 0; row < kChartRows; ++row) {
     const double m = row + 1;
     PrintNameBefore(cursor, x0, y0 + (m - 0.5) * kRowHeight, kRowNames[row]);
     // No cap: a value at the full scale reaches the right edge.
     const double v = std::fabs(values[row]);
-    HatchedBar(cursor, x0, x0 + kChartWidth * v / spec.scale, y0 + (m - 0.9) * kRowHeight,
+    HatchedBar(cursor, x0, x0 + kChartWidth * v / chart.scale, y0 + (m - 0.9) * kRowHeight,
                y0 + (m - 0.1) * kRowHeight);
   }
 }
