@@ -2,16 +2,13 @@
 // balance search and presentation, and recalculating every set of a full workbook.
 #include <benchmark/benchmark.h>
 
-#include "fake_main_view.h"
+#include "main_window_fixture.h"
 #include "workbook/default_set.h"
 #include "workbook/main_controller.h"
 
 namespace lumbatec {
 namespace {
 
-struct Window {
-  FakeMainView view;
-  MainController controller{view};
   MainState& s = controller.MutableState();
   Window() {
     s.UiReady = true;

@@ -10,34 +10,11 @@
 
 #include "model/read_inputs.h"
 #include "model/run_model.h"
+#include "presentation_test_support.h"
 
 namespace lumbatec {
 namespace {
 
-// Golden dumps live in tests/data/presentation/graphs; LUMBATEC_UPDATE_GOLDEN=1 rewrites
-// them from the current output (read the diff before committing).
-void ExpectGolden(const std::string& name, const std::string& actual) {
-  const std::string path = std::string(LUMBATEC_TEST_DATA) + "/presentation/graphs/" + name;
-  const char* update = std::getenv("LUMBATEC_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing; run with LUMBATEC_UPDATE_GOLDEN=1 to write it";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(actual, expected.str()) << "golden file " << path;
-}
-
-ModelState Evaluate(InputForm form) {
-  ModelState m;
-  m.FmLim = 3470;
-  const InputCheck check = ReadInputs(form, m);
-  EXPECT_TRUE(check.Valid()) << check.tag;
-  RunModel(m);
-  return m;
-}
 
 template <typename T>
 std::vector<T> ItemsOf(const DisplayList& list) {
@@ -245,7 +222,7 @@ TEST(PostureFigure, PrintedFigureIsScaledWithBlackMarkerAndContact) {
 
 TEST(PostureFigure, DefaultPostureMatchesGoldenDump) {
   const PostureFigure figure = MakePostureFigure(Evaluate(InputForm{}));
-  ExpectGolden("figure_default.txt", DumpDisplayList(figure.picPS));
+  ExpectGolden("graphs/figure_default.txt", DumpDisplayList(figure.picPS));
 }
 
 TEST(PostureFigure, KneelingWithElbowContactAndPushMatchesGoldenDump) {
@@ -255,7 +232,7 @@ TEST(PostureFigure, KneelingWithElbowContactAndPushMatchesGoldenDump) {
   form.forceKind = ForceKind::Push;
   form.Text(Field::La) = "-90";
   form.Text(Field::T) = "60";
-  ExpectGolden("figure_kneeling_elbows_push.txt",
+  ExpectGolden("graphs/figure_kneeling_elbows_push.txt",
                DumpDisplayList(MakePostureFigure(Evaluate(form)).picPS));
 }
 

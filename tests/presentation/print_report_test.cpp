@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation_test_support.h"
 #include "model/read_inputs.h"
 #include "model/run_model.h"
 #include "presentation/number_format.h"
@@ -31,7 +32,6 @@
 namespace lumbatec {
 namespace {
 
-constexpr double kFmLim = 3470;  // fixed, so the cases do not depend on the limit's search
 const ProgramVersion kVersion{2, 52, 2};
 
 // Columns of a UTF-8 string in a fixed-pitch Japanese font: ASCII and half-width katakana
@@ -64,30 +64,6 @@ class FixedPitchMetrics : public TextMetrics {
  private:
   double lineFactor_;
 };
-
-using FormSetUp = std::function<void(InputForm&)>;
-
-ModelState Calculate(const FormSetUp& setUp = [](InputForm&) {}) {
-  InputForm form;
-  setUp(form);
-  ModelState m;
-  m.FmLim = kFmLim;
-  const InputCheck check = ReadInputs(form, m);
-  EXPECT_TRUE(check.Valid()) << check.tag;
-  RunModel(m);
-  return m;
-}
-
-void Sitting(InputForm& f) {
-  f.standing = false;
-  f.chkBalance.checked = false;
-  f.Text(Field::K) = "90";
-  f.Text(Field::V) = "90";
-  f.Text(Field::T) = "20";
-  f.Text(Field::Rh) = "70";
-  f.Text(Field::Lh) = "60";
-  f.Text(Field::Ld) = "50";
-}
 
 PageRecording Record(const ModelState& m, const TextMetrics& metrics = FixedPitchMetrics()) {
   return MakePrintRecording(m, CalcFigureDrawing(m), metrics, kVersion);
@@ -723,27 +699,14 @@ const GoldenCase kGoldenCases[] = {
     {"standing_contact_1_one_hand", [](InputForm& f) { f.cmbGP2.index = 1; }},
 };
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(PrintGolden, MatchesTheCheckedRecording) {
-  const std::string dump = DumpPageRecording(Record(Calculate(GetParam().setUp)));
-  const std::string path =
-      std::string(LUMBATEC_TEST_DATA) + "/presentation/print/" + GetParam().name + ".txt";
-  const char* update = std::getenv("LUMBATEC_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << dump;
-  }
-  const std::string golden = ReadBytes(path);
-  ASSERT_FALSE(golden.empty()) << "missing golden file " << path
-                               << "; run with LUMBATEC_UPDATE_GOLDEN=1 to write it";
-  EXPECT_EQ(dump, golden) << "golden file " << path;
+  ExpectGolden(std::string("print/") + GetParam().name + ".txt",
+               DumpPageRecording(Record(Calculate(GetParam().setUp))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintGolden, ::testing::ValuesIn(kGoldenCases),

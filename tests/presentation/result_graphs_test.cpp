@@ -9,34 +9,11 @@
 
 #include "model/read_inputs.h"
 #include "model/run_model.h"
+#include "presentation_test_support.h"
 
 namespace lumbatec {
 namespace {
 
-// Golden dumps live in tests/data/presentation/graphs; LUMBATEC_UPDATE_GOLDEN=1 rewrites
-// them from the current output (read the diff before committing).
-void ExpectGolden(const std::string& name, const std::string& actual) {
-  const std::string path = std::string(LUMBATEC_TEST_DATA) + "/presentation/graphs/" + name;
-  const char* update = std::getenv("LUMBATEC_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing; run with LUMBATEC_UPDATE_GOLDEN=1 to write it";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(actual, expected.str()) << "golden file " << path;
-}
-
-ModelState Evaluate(InputForm form) {
-  ModelState m;
-  m.FmLim = 3470;
-  const InputCheck check = ReadInputs(form, m);
-  EXPECT_TRUE(check.Valid()) << check.tag;
-  RunModel(m);
-  return m;
-}
 
 std::vector<RectItem> Bars(const DisplayList& list) {
   std::vector<RectItem> out;
@@ -346,9 +323,9 @@ TEST(ResultGraphs, GraphModeOfSettingFallsBackToAcceptance) {
 
 TEST(ResultGraphs, DefaultPostureMatchesGoldenDumps) {
   const ModelState m = Evaluate(InputForm{});
-  ExpectGolden("default_acceptance.txt", DumpGraphs(MakeResultGraphs(m, GraphMode::Acceptance)));
-  ExpectGolden("default_mvc.txt", DumpGraphs(MakeResultGraphs(m, GraphMode::Mvc)));
-  ExpectGolden("default_holding_time.txt", DumpGraphs(MakeResultGraphs(m, GraphMode::HoldingTime)));
+  ExpectGolden("graphs/default_acceptance.txt", DumpGraphs(MakeResultGraphs(m, GraphMode::Acceptance)));
+  ExpectGolden("graphs/default_mvc.txt", DumpGraphs(MakeResultGraphs(m, GraphMode::Mvc)));
+  ExpectGolden("graphs/default_holding_time.txt", DumpGraphs(MakeResultGraphs(m, GraphMode::HoldingTime)));
 }
 
 TEST(ResultGraphs, HeavySittingLoadWithJagerMatchesGoldenDump) {
@@ -359,7 +336,7 @@ TEST(ResultGraphs, HeavySittingLoadWithJagerMatchesGoldenDump) {
   form.Text(Field::Ld) = "80";
   const ModelState m = Evaluate(form);
   EXPECT_EQ(m.CompressionCriterion, kCriterionJager);
-  ExpectGolden("sitting_jager_acceptance.txt",
+  ExpectGolden("graphs/sitting_jager_acceptance.txt",
                DumpGraphs(MakeResultGraphs(m, GraphMode::Acceptance)));
 }
 

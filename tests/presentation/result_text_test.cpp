@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation_test_support.h"
 #include "model/read_inputs.h"
 #include "model/run_model.h"
 #include "presentation/number_format.h"
@@ -28,22 +29,6 @@
 
 namespace lumbatec {
 namespace {
-
-// A fixed back-muscle limit, so the reports do not depend on the limit's own search.
-constexpr double kFmLim = 3470;
-
-using FormSetUp = std::function<void(InputForm&)>;
-
-ModelState Calculate(const FormSetUp& setUp) {
-  InputForm form;
-  setUp(form);
-  ModelState m;
-  m.FmLim = kFmLim;
-  const InputCheck check = ReadInputs(form, m);
-  EXPECT_TRUE(check.Valid()) << check.tag;
-  RunModel(m);
-  return m;
-}
 
 ModelState DefaultStanding() {
   return Calculate([](InputForm&) {});
@@ -83,16 +68,6 @@ struct GoldenCase {
   FormSetUp setUp;
 };
 
-void Sitting(InputForm& f) {
-  f.standing = false;
-  f.chkBalance.checked = false;
-  f.Text(Field::K) = "90";
-  f.Text(Field::V) = "90";
-  f.Text(Field::T) = "20";
-  f.Text(Field::Rh) = "70";  // 90 - T - V + K
-  f.Text(Field::Lh) = "60";
-  f.Text(Field::Ld) = "50";
-}
 
 const GoldenCase kGoldenCases[] = {
     {"standing_default", [](InputForm&) {}},
@@ -152,26 +127,9 @@ const FormSetUp& GoldenSetUp(const std::string& name) {
 
 class ResultTextGolden : public ::testing::TestWithParam<GoldenCase> {};
 
-std::string GoldenPath(const char* name) {
-  return std::string(LUMBATEC_TEST_DATA) + "/presentation/result_text/" + name + ".txt";
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_P(ResultTextGolden, MatchesTheCheckedReport) {
-  const ModelState m = Calculate(GetParam().setUp);
-  const std::string text = MakeResultText(m);
-  const std::string path = GoldenPath(GetParam().name);
-  const char* update = std::getenv("LUMBATEC_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  const std::string golden = ReadBytes(path);
-  ASSERT_FALSE(golden.empty()) << "missing golden file " << path;
-  EXPECT_EQ(text, golden) << "golden file " << path;
+  ExpectGolden(std::string("result_text/") + GetParam().name + ".txt",
+               MakeResultText(Calculate(GetParam().setUp)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultTextGolden, ::testing::ValuesIn(kGoldenCases),
