@@ -9,13 +9,6 @@
 namespace lumbatec {
 namespace {
 
-  MainState& s = controller.MutableState();
-  Window() {
-    s.UiReady = true;
-    controller.RecalculateFromInputs();
-  }
-};
-
 // The load weight's arrow with the balance correction: the knee-and-ankle search, the
 // model and the result text, graphs and figure.
 void BM_SpinClickWithBalance(benchmark::State& state) {
