@@ -129,7 +129,17 @@ class MainController {
   }
 
   // Spin handlers.
+  struct PostureBefore {  // the posture of the calculation before a click
+    Point load, shoulder, hip;
+    double acgx;
+    double ld;  // the working set's Ld before the inputs are read
+  };
   void RunLinkedHandler(Field field);
+  bool ApplyLinkage(Field field, const PostureBefore& before);
+  bool ApplyBalance(Field field, const PostureBefore& before);
+  void LoadFollowsShoulder(const PostureBefore& before);
+  void LinkLoadHeight(const PostureBefore& before);
+  void LinkBodyHeight(const PostureBefore& before);
   void BalanceCorrection(double x0);
   void ShowAngles();
 

@@ -47,13 +47,6 @@ void StepText(std::string& text, SpinDirection direction, SpinRange range) {
   text = FormatShortest(next);
 }
 
-// Positions of the posture before a click.
-struct Before {
-  Point load, shoulder, hip;
-  double acgx;
-  double ld;  // the working set's Ld before reading the inputs
-};
-
 std::string LoadLabel(double la) {
   if (std::abs(la) < 1) return "(保持)";
   return la >= 1 ? "(引き)" : "(押し)";
@@ -88,124 +81,124 @@ void MainController::OnSpin(Field field, SpinDirection direction) {
 void MainController::RunLinkedHandler(Field field) {
   ModelState& m = s_.model;
   ParameterSet& w = m.working;
-  const ParameterSet& prev = m.previous;
   const Posture& p = m.posture;
-  const Before before{p.LoadPoint, p.ShoulderPoint, p.HipPoint, w.results.ACGx, w.Ld};
-  const double r0 = Distance(before.shoulder, before.load);
-  const double hipToShoulder = Distance(before.hip, before.shoulder);
+  const PostureBefore before{p.LoadPoint, p.ShoulderPoint, p.HipPoint, w.results.ACGx, w.Ld};
 
   view_.FocusField(field);
   if (!ReadInputs(s_.form, m).Valid()) {
     ClearResults(ClearScope::KeepFriction);
     return;
   }
-  const bool relation = s_.form.chkRelation.checked;
-  const bool balance = s_.form.chkBalance.checked;
   bool anglesChanged = field == Field::T || field == Field::K;
+  if (s_.form.chkRelation.checked) anglesChanged |= ApplyLinkage(field, before);
+  if (s_.form.chkBalance.checked) anglesChanged |= ApplyBalance(field, before);
 
-  // The load keeps its offset from the shoulder.
-  const auto loadFollowsShoulder = [&] {
-    w.Ld = (p.ShoulderPoint.x - p.HipPoint.x) + (before.load.x - before.shoulder.x);
-    w.Lh = before.load.y - before.shoulder.y + p.ShoulderPoint.y;
-    s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
-    s_.form.Text(Field::Lh) = FormatLengthCm(w.Lh);
-  };
-  const double x0 = before.acgx;
-  const auto balanceCorrection = [&] {
-    BalanceCorrection(x0);
-    anglesChanged = true;
-  };
-
-  switch (field) {
-    case Field::T:
-      if (relation) {
-        RunSegments(m);
-        RunPosture(m);
-        loadFollowsShoulder();
-      }
-      if (balance) balanceCorrection();
-      break;
-    case Field::K:
-      if (relation) {
-        RunSegments(m);
-        RunPosture(m);
-        loadFollowsShoulder();
-      }
-      if (balance) {
-        BalanceByAnkle(m, x0);
-        ShowAngles();
-        loadFollowsShoulder();
-      }
-      break;
-    case Field::Lh:
-      if (relation) {
-        const double c = CosDeg(prev.T) + (w.Lh - prev.Lh) / hipToShoulder;
-        w.T = c > 0.9999 ? 0 : c < -0.9999 ? 180 : ArcCosDeg(c);
-        w.Ld = (before.load.x - before.hip.x) + hipToShoulder * (SinDeg(w.T) - SinDeg(prev.T));
-        s_.form.Text(Field::T) = FormatAngle(w.T);
-        s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
-        anglesChanged = true;
-      }
-      if (balance) balanceCorrection();
-      break;
-    case Field::Ld:
-      if (relation) {
-        TrunkForReach(m, r0);
-        s_.form.Text(Field::T) = FormatAngle(w.T);
-        anglesChanged = true;
-      }
-      if (balance) balanceCorrection();
-      break;
-    case Field::Ht:
-      if (relation) {
-        const double e = std::abs(before.ld) >= 1e-4
-                             ? (before.shoulder.x - before.hip.x) / before.ld : 0;
-        const double r = w.Ht / prev.Ht;
-        w.Bw = prev.Bw * r * r;
-        s_.form.Text(Field::Bw) = FormatTenth(w.Bw);
-        w.Ld = prev.Ld * (1 - e) + prev.Ld * e * r;
-        const double l = hipToShoulder * r;
-        const double f = before.hip.y * r - w.Lh;
-        TrunkForHeight(m, -2 * w.Ld * l, 2 * f * l, l * l + w.Ld * w.Ld + f * f - r0 * r0);
-        w.Rh = 90 - w.T + w.K - w.V;
-        s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
-        s_.form.Text(Field::T) = FormatAngle(w.T);
-        s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
-        anglesChanged = true;
-      }
-      if (balance) {
-        RunSegments(m);
-        balanceCorrection();
-      }
-      break;
-    case Field::Bw:
-      if (balance) {
-        RunSegments(m);
-        balanceCorrection();
-      }
-      break;
-    case Field::Lw:
-      if (balance) balanceCorrection();
-      break;
-    case Field::Rh:
-      w.V = 90 - w.T - w.Rh + w.K;
-      s_.form.Text(Field::V) = FormatAngle(w.V);
-      break;
-    case Field::La:
-      w.V = 90 - w.T - w.Rh + w.K;
-      s_.form.Text(Field::V) = FormatAngle(w.V);
-      s_.form.lblLa = LoadLabel(w.La);
-      break;
-    default:
-      break;
+  if (field == Field::Rh || field == Field::La) {
+    w.V = 90 - w.T - w.Rh + w.K;
+    s_.form.Text(Field::V) = FormatAngle(w.V);
+    if (field == Field::La) s_.form.lblLa = LoadLabel(w.La);
   }
-
   if (anglesChanged) {
     w.Rh = 90 - w.T + w.K - w.V;
     s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
   }
   CalculateAndPresent();
   if (field == Field::Ht || field == Field::Bw) RefreshFmLimAndPresent();
+}
+
+// The linkage of "パラメータ間の連動"; true when it changed the trunk angle.
+bool MainController::ApplyLinkage(Field field, const PostureBefore& before) {
+  ModelState& m = s_.model;
+  switch (field) {
+    case Field::T:
+    case Field::K:
+      RunSegments(m);
+      RunPosture(m);
+      LoadFollowsShoulder(before);
+      return false;
+    case Field::Lh:
+      LinkLoadHeight(before);
+      return true;
+    case Field::Ld:
+      TrunkForReach(m, Distance(before.shoulder, before.load));
+      s_.form.Text(Field::T) = FormatAngle(m.working.T);
+      return true;
+    case Field::Ht:
+      LinkBodyHeight(before);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The balance correction of "姿勢の重心補正"; true when it ran.
+bool MainController::ApplyBalance(Field field, const PostureBefore& before) {
+  switch (field) {
+    case Field::K:
+      // The knee itself moved: only the ankle rebalances, and the load follows the
+      // shoulder of the posture the search left behind.
+      BalanceByAnkle(s_.model, before.acgx);
+      ShowAngles();
+      LoadFollowsShoulder(before);
+      return true;
+    case Field::Ht:
+    case Field::Bw:
+      RunSegments(s_.model);
+      [[fallthrough]];
+    case Field::T:
+    case Field::Lh:
+    case Field::Ld:
+    case Field::Lw:
+      BalanceCorrection(before.acgx);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The load keeps its offset from the shoulder.
+void MainController::LoadFollowsShoulder(const PostureBefore& before) {
+  ParameterSet& w = s_.model.working;
+  const Posture& p = s_.model.posture;
+  w.Ld = (p.ShoulderPoint.x - p.HipPoint.x) + (before.load.x - before.shoulder.x);
+  w.Lh = before.load.y - before.shoulder.y + p.ShoulderPoint.y;
+  s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
+  s_.form.Text(Field::Lh) = FormatLengthCm(w.Lh);
+}
+
+// The trunk straightens or bends so that the shoulder rises as much as the load.
+void MainController::LinkLoadHeight(const PostureBefore& before) {
+  ParameterSet& w = s_.model.working;
+  const ParameterSet& prev = s_.model.previous;
+  const double l = Distance(before.hip, before.shoulder);
+  const double c = CosDeg(prev.T) + (w.Lh - prev.Lh) / l;
+  w.T = c > 0.9999 ? 0 : c < -0.9999 ? 180 : ArcCosDeg(c);
+  w.Ld = (before.load.x - before.hip.x) + l * (SinDeg(w.T) - SinDeg(prev.T));
+  s_.form.Text(Field::T) = FormatAngle(w.T);
+  s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
+}
+
+// A taller or shorter body: the weight scales with the square of the height, the part
+// of the load distance that comes from the body with the height, and the trunk finds the
+// angle that keeps the shoulder at the old arm's reach from the load.
+void MainController::LinkBodyHeight(const PostureBefore& before) {
+  ModelState& m = s_.model;
+  ParameterSet& w = m.working;
+  const ParameterSet& prev = m.previous;
+  const double r0 = Distance(before.shoulder, before.load);
+  const double e =
+      std::abs(before.ld) >= 1e-4 ? (before.shoulder.x - before.hip.x) / before.ld : 0;
+  const double r = w.Ht / prev.Ht;
+  w.Bw = prev.Bw * r * r;
+  s_.form.Text(Field::Bw) = FormatTenth(w.Bw);
+  w.Ld = prev.Ld * (1 - e) + prev.Ld * e * r;
+  const double l = Distance(before.hip, before.shoulder) * r;
+  const double f = before.hip.y * r - w.Lh;
+  TrunkForHeight(m, -2 * w.Ld * l, 2 * f * l, l * l + w.Ld * w.Ld + f * f - r0 * r0);
+  w.Rh = 90 - w.T + w.K - w.V;
+  s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
+  s_.form.Text(Field::T) = FormatAngle(w.T);
+  s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
 }
 
 // Keeps ACGx where it was before the click: with a bent knee by the ankle and the knee
