@@ -48,6 +48,15 @@ inline void Sitting(InputForm& f) {
   f.Text(Field::Ld) = "50";
 }
 
+// Sitting and leaning back, empty-handed, so that the back rest bears the upper body.
+inline void SittingAgainstBackRest(InputForm& f) {
+  Sitting(f);
+  f.chkBackRest.checked = true;
+  f.Text(Field::T) = "-15";
+  f.Text(Field::Rh) = "105";
+  f.Text(Field::Lw) = "0";
+}
+
 // Compares with the golden file tests/data/presentation/<relativePath>. Running the tests
 // with LUMBATEC_UPDATE_GOLDEN=1 rewrites the file from the output instead: read its diff
 // before committing it.

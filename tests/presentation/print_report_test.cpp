@@ -688,14 +688,7 @@ struct GoldenCase {
 
 const GoldenCase kGoldenCases[] = {
     {"standing_default", NoForm},
-    {"sitting_back_rest_bearing_load",
-     [](InputForm& f) {
-       Sitting(f);
-       f.chkBackRest.checked = true;
-       f.Text(Field::T) = "-15";
-       f.Text(Field::Rh) = "105";
-       f.Text(Field::Lw) = "0";
-     }},
+    {"sitting_back_rest_bearing_load", SittingAgainstBackRest},
     {"standing_contact_1_one_hand", [](InputForm& f) { f.cmbGP2.index = 1; }},
 };
 

@@ -72,14 +72,7 @@ struct GoldenCase {
 const GoldenCase kGoldenCases[] = {
     {"standing_default", [](InputForm&) {}},
     {"sitting", Sitting},
-    {"sitting_back_rest_bearing_load",
-     [](InputForm& f) {
-       Sitting(f);
-       f.chkBackRest.checked = true;
-       f.Text(Field::T) = "-15";
-       f.Text(Field::Rh) = "105";
-       f.Text(Field::Lw) = "0";
-     }},
+    {"sitting_back_rest_bearing_load", SittingAgainstBackRest},
     {"sitting_contact_2_both_hands",
      [](InputForm& f) {
        Sitting(f);
