@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "workbook/qt/main_window.h"
-#include "workbook/qt/spin_box_field.h"
+#include "main_window/qt/main_window.h"
+#include "main_window/qt/spin_box_field.h"
 
 namespace lumbatec {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
 #include "app/cli/workbook_commands.h"
-#include "workbook/default_set.h"
+#include "main_window/default_set.h"
 #include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
 #include "workbook/safe_write.h"

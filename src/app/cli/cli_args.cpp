@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
-#include "workbook/default_set.h"
+#include "main_window/default_set.h"
 
 namespace lumbatec {
 namespace {

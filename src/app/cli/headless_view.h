@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "workbook/main_view.h"
+#include "main_window/main_view.h"
 
 namespace lumbatec {
 

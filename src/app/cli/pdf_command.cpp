@@ -8,7 +8,7 @@
 #include "presentation/print_report.h"
 #include "presentation/qt/page_painter.h"
 #include "workbook/file_access.h"
-#include "workbook/main_state.h"
+#include "main_window/main_state.h"
 #include "workbook/program_version.h"
 
 namespace lumbatec {

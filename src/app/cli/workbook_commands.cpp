@@ -12,9 +12,9 @@
 #include "model/refresh_fm_lim.h"
 #include "presentation/result_text.h"
 #include "workbook/file_access.h"
-#include "workbook/main_controller.h"
+#include "main_window/main_controller.h"
 #include "workbook/parameter_file.h"
-#include "workbook/path_text.h"
+#include "main_window/path_text.h"
 #include "workbook/text_codec.h"
 
 namespace lumbatec {

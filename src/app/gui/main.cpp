@@ -6,8 +6,8 @@
 #include <QTranslator>
 
 #include "program_folder.h"
-#include "workbook/qt/main_window.h"
-#include "workbook/qt/program_icon.h"
+#include "main_window/qt/main_window.h"
+#include "main_window/qt/program_icon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,0 +1,223 @@
+// Start-up, the file menu and the hand-off from the digitizer.
+#include "main_window/default_set.h"
+#include "workbook/file_access.h"
+#include "main_window/main_controller.h"
+#include "workbook/number_forms.h"
+#include "workbook/parameter_file.h"
+#include "main_window/path_text.h"
+#include "workbook/program_version.h"
+
+namespace lumbatec {
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return "";
+  return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
+}
+
+const char* const kPdtFilter = "パラメータファイル(*.pdt)|*.pdt";
+const char* const kPdtSaveFilter = "すべてのファイル (*.pdt)|*.pdt";
+
+}  // namespace
+
+void MainController::ApplySettings(const Settings& settings) {
+  s_.settings = settings;
+  s_.model.AnthropometryMethod = settings.AnthropometryMethod;
+  s_.form.cmbJG.index = settings.CompressionCriterion - 1;
+  s_.cmbG2.index = settings.DefaultGraph - 1;
+}
+
+void MainController::StartUp(const std::string& programFolder) {
+  s_.digitizer.storeRequest = false;
+  s_.title = std::string("roduvo＆rududovuv Lumbatec ver.") + std::string(kVersionText);
+  s_.UiReady = false;
+  s_.programFolder = programFolder;
+  ApplySettings(ReadSettingsFileAt(PathFromUtf8(programFolder + "Lumbatec.ini"), programFolder));
+  s_.emptyListSet = DefaultStoredSet();
+  s_.form.cmbGP2.entries = SecondContactEntries();
+  s_.digitizer.open = false;
+
+  s_.filePath = s_.settings.DefaultParameterFile.empty() ? programFolder + "Lumbatec.pdt"
+                                                         : s_.settings.DefaultParameterFile;
+  s_.folder = FolderOf(s_.filePath);
+  s_.UiReady = true;
+  if (!ReadWorkbook(s_.filePath)) s_.filePath.clear();
+  s_.list.current = 1;
+  AfterListChange();
+  s_.ShowOrigin = kOriginMain;
+  ShowSet();
+}
+
+bool MainController::ReadWorkbook(const std::string& path) {
+  Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(path));
+  s_.Modified = false;
+  if (!read.IsOk()) {
+    // The workbook becomes a new untitled one: nothing can overwrite the file unread.
+    view_.ShowMessage({"ファイル指定エラー", read.Message(), MessageIcon::Warning});
+    if (s_.list.Count() > 0) s_.emptyListSet = s_.list.sets.front();
+    s_.list = ParameterList{};
+    s_.title = WindowTitle("");
+    FillNameBox();
+    return false;
+  }
+  ParameterFileContents& contents = read.Value();
+  if (contents.list.Count() == 0 && s_.list.Count() > 0) s_.emptyListSet = s_.list.sets.front();
+  s_.list = std::move(contents.list);
+  if (contents.options) {
+    s_.settings.AddPosition = contents.options->AddPosition;
+    s_.settings.SaveResults = contents.options->SaveResults;
+  }
+  s_.title = WindowTitle(path);
+  FillNameBox();
+  return true;
+}
+
+bool MainController::WriteWorkbook() {
+  const Status written = WriteParameterFile(PathFromUtf8(s_.filePath), s_.list,
+                                            {s_.settings.AddPosition, s_.settings.SaveResults});
+  if (!written.IsOk()) {
+    view_.ShowMessage({kProgramName, written.Message(), MessageIcon::Warning});
+    return false;
+  }
+  s_.Modified = false;
+  s_.title = WindowTitle(s_.filePath);
+  return true;
+}
+
+bool MainController::AskToSave() {
+  if (!view_.AskYesNo({kProgramName, "現在のファイルを保存しますか", false,
+                       MessageIcon::Question})) {
+    return true;
+  }
+  // Leaving the workbook goes on only when its changes are safely written.
+  const bool saved = s_.filePath.empty() ? SaveWorkbookAs() : WriteWorkbook();
+  if (saved) s_.Modified = false;
+  return saved;
+}
+
+void MainController::CloseDigitizer() {
+  s_.digitizer.open = false;
+  s_.commands.digitize = true;
+}
+
+void MainController::OnNewWorkbook() {
+  if (!s_.UiReady) return;
+  if (s_.Modified && !AskToSave()) return;
+  s_.Modified = false;
+  CloseDigitizer();
+  s_.filePath.clear();
+  s_.list.current = 1;
+  ReadWorkbook("");
+  AfterListChange();
+  ShowSet();
+}
+
+void MainController::OnOpenWorkbook() {
+  if (!s_.UiReady) return;
+  if (s_.Modified) {
+    if (!AskToSave()) return;
+    UpdateCommandStates();
+  }
+  const std::string keptFolder = s_.folder;
+  const std::optional<std::string> chosen = view_.AskOpenPath(
+      {"パラメータ保存ファイルの指定", Trimmed(s_.filePath), kPdtFilter, s_.folder});
+  if (!chosen || Trimmed(*chosen).empty()) return;
+  s_.Modified = false;
+  CloseDigitizer();
+  s_.filePath = *chosen;
+  s_.folder = FolderOf(*chosen);
+  const bool read = ReadWorkbook(s_.filePath);
+  if (!read) {
+    s_.filePath.clear();
+    s_.folder = keptFolder;
+  }
+  s_.list.current = 1;
+  AfterListChange();
+  s_.ShowOrigin = kOriginMain;
+  ShowSet();
+  if (!read) return;
+
+  // A video of the same name beside the workbook can be opened with it.
+  const std::string lower = AsciiLower(s_.filePath);
+  if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".pdt") == 0) {
+    const std::string avi = s_.filePath.substr(0, s_.filePath.size() - 4) + ".avi";
+    if (FileExists(avi) &&
+        view_.AskYesNo({kProgramName, "aviファイルも開きますか", false, MessageIcon::Question})) {
+      s_.digitizer.picturePath = avi;
+    }
+  }
+}
+
+void MainController::OnSaveWorkbookAs() {
+  if (!s_.UiReady) return;
+  SaveWorkbookAs();
+}
+
+bool MainController::SaveWorkbookAs() {
+  const std::string keptPath = s_.filePath, keptFolder = s_.folder;
+  const auto restore = [&] {
+    s_.filePath = keptPath;
+    s_.folder = keptFolder;
+    return false;
+  };
+  const std::optional<std::string> chosen = view_.AskSavePath(
+      {"パラメータ保存ファイル名指定", s_.filePath, kPdtSaveFilter, s_.folder});
+  if (!chosen || Trimmed(*chosen).empty()) return restore();
+  std::string path = *chosen;
+  if (path.size() < 5 || AsciiLower(path.substr(path.size() - 4)) != ".pdt") path += ".pdt";
+  s_.filePath = path;
+  s_.folder = FolderOf(path);
+  if (FileExists(path) &&
+      !view_.AskYesNo({kProgramName, "指定されたファイルは既に存在します.\r\n上書きしてよろしいですか",
+                       true, MessageIcon::Question})) {
+    return restore();
+  }
+  if (!WriteWorkbook()) return restore();
+  UpdateCommandStates();
+  return true;
+}
+
+void MainController::OnSaveWorkbook() {
+  if (!s_.UiReady) return;
+  if (!s_.filePath.empty() && FileExists(s_.filePath)) {
+    WriteWorkbook();
+    UpdateCommandStates();
+  } else {
+    SaveWorkbookAs();
+  }
+}
+
+bool MainController::OnQuit() {
+  if (s_.list.Count() > 0 && s_.Modified && !AskToSave()) return false;
+  s_.Modified = false;
+  return true;
+}
+
+bool MainController::OnCloseMainWindow() {
+  if (s_.list.Count() > 0 && s_.Modified && !AskToSave()) return false;
+  s_.Modified = false;
+  CloseDigitizer();
+  return true;
+}
+
+void MainController::OnHandOffTimer() {
+  s_.ShowOrigin = kOriginDigitizer;
+  DigitizerLink& dg = s_.digitizer;
+  if (dg.showOnlyRequest) {
+    ShowSet();
+    dg.showOnlyRequest = false;
+    return;
+  }
+  const ParameterSet& w = s_.model.working;
+  const std::pair<Field, double> texts[] = {{Field::Nk, w.Nk}, {Field::T, w.T},
+                                            {Field::Rh, w.Rh}, {Field::K, w.K},
+                                            {Field::V, w.V},   {Field::Ld, w.Ld * 100},
+                                            {Field::Lh, w.Lh * 100}};
+  for (const auto& [field, value] : texts) s_.form.Text(field) = FormatPrintDigits(value);
+  RecalculateFromInputs();
+  if (dg.storeRequest) StoreDigitizedSet(dg.proposedName);
+  dg.storeRequest = false;
+}
+
+}  // namespace lumbatec

@@ -1,0 +1,74 @@
+// A main window for tests: modal boxes and dialogs are answered from queues instead of
+// waiting for a user, and what they showed is recorded.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "main_window/qt/main_window.h"
+#include "main_window/qt/spin_box_field.h"
+
+namespace lumbatec {
+
+struct ShownBox {
+  QMessageBox::Icon icon;
+  QString title;
+  QString text;
+  QMessageBox::StandardButton defaultButton;
+};
+
+struct ShownFileDialog {
+  QString title;
+  QStringList nameFilters;
+  QFileDialog::AcceptMode mode;
+};
+
+class TestWindow : public MainWindow {
+ public:
+  explicit TestWindow(const QString& programFolder)
+      : MainWindow({(programFolder + QLatin1Char('/')).toStdString(), {}, 1.0 / 15}) {}
+
+  std::vector<ShownBox> boxes;
+  std::deque<QMessageBox::StandardButton> answers;  // Yes when empty
+  std::vector<ShownFileDialog> fileDialogs;
+  std::deque<std::optional<QString>> paths;  // cancelled when empty
+  std::function<void(QDialog&)> onDialog;    // runs inside the modal dialog
+
+  SpinBoxField* Box(Field f) const { return Widgets().FieldBox(f); }
+  QString Text(Field f) const { return Box(f)->Edit()->text(); }
+
+ protected:
+  QMessageBox::StandardButton ExecMessageBox(QMessageBox& box) override {
+    QAbstractButton* defaultButton = box.defaultButton();
+    boxes.push_back({box.icon(), box.windowTitle(), box.text(),
+                     defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton});
+    if (box.standardButtons() == QMessageBox::Ok) return QMessageBox::Ok;
+    if (answers.empty()) return QMessageBox::Yes;
+    const QMessageBox::StandardButton answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<QString> ExecFileDialog(QFileDialog& dialog) override {
+    fileDialogs.push_back({dialog.windowTitle(), dialog.nameFilters(), dialog.acceptMode()});
+    if (paths.empty()) return std::nullopt;
+    const std::optional<QString> path = paths.front();
+    paths.pop_front();
+    return path;
+  }
+  int ExecDialog(QDialog& dialog) override {
+    if (onDialog) onDialog(dialog);
+    return dialog.result();
+  }
+};
+
+}  // namespace lumbatec
