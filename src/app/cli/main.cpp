@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
+#include "app/cli/measure_command.h"
 #include "app/cli/pdf_command.h"
 #include "app/cli/workbook_commands.h"
 
@@ -22,6 +23,7 @@ const char* const kUsage =
     "  report     パラメータファイルのセットの計算結果の文章を出力する\n"
     "  recalc     パラメータファイルの全セットを再計算して結果を保存する\n"
     "  pdf        パラメータファイルのセットの報告書を PDF に書き出す\n"
+    "  measure    パラメータファイルのセットのランドマークから姿勢を計測する\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   if (command == "report") return lumbatec::RunReportCommand(rest, std::cout, std::cerr);
   if (command == "recalc") return lumbatec::RunRecalcCommand(rest, std::cout, std::cerr);
   if (command == "pdf") return lumbatec::RunPdfCommand(rest, std::cout, std::cerr);
+  if (command == "measure") return lumbatec::RunMeasureCommand(rest, std::cout, std::cerr);
   std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
   return lumbatec::kExitUsage;
 }

@@ -1,0 +1,149 @@
+#include "app/cli/measure_command.h"
+
+#include <optional>
+#include <ostream>
+
+#include "app/cli/cli_args.h"
+#include "app/cli/json_writer.h"
+#include "digitizer/measure_posture.h"
+#include "main_window/path_text.h"
+#include "model/empty_value.h"
+#include "model/number_text.h"
+#include "workbook/file_access.h"
+#include "workbook/parameter_file.h"
+
+namespace lumbatec {
+
+const char* const kMeasureHelp =
+    "使い方: lumbatec-cli measure FILE.pdt [--set N | --name NAME] [--camera-angle DEG]\n"
+    "\n"
+    "パラメータファイルのセットに保存されたランドマーク (姿勢フレーム) を、画像計測の\n"
+    "「決　定」と同じ方法で計測します。セットごとに 1 行の JSON を出力します: セット名、\n"
+    "向き、使ったカメラアングル、Nk T Rh K V (度) と Ld Lh (m)。身長はセットの身長です。\n"
+    "ランドマークのないセットはその旨を出力します。既定は全セット、カメラアングルは 90 です\n"
+    "(画像計測のアングル欄と同じく、数値でないときや 10 未満・170 を超えるときは 90)。\n"
+    "終了状態: 0 完了、1 ファイルやセットが見つからない、2 計測できないセットがある、\n"
+    "64 引数の誤り。\n";
+
+namespace {
+
+struct MeasureArgs {
+  std::string path;
+  std::optional<int> set;
+  std::optional<std::string> name;
+  std::string cameraAngle;  // as typed into the digitizer's box
+  std::string usageError;
+};
+
+MeasureArgs ParseMeasureArgs(const std::vector<std::string>& args) {
+  MeasureArgs a;
+  for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 2 || arg[0] != '-') {
+      if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
+      a.path = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      a.usageError = arg + " に値がありません";
+      break;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--set") {
+      const std::optional<double> n = ParseNumber(value);
+      if (!n || *n < 1 || *n > kListCapacity || *n != static_cast<int>(*n)) {
+        a.usageError = "--set には 1 以上の整数を指定してください";
+      } else {
+        a.set = static_cast<int>(*n);
+      }
+    } else if (arg == "--name") {
+      a.name = value;
+    } else if (arg == "--camera-angle") {
+      a.cameraAngle = value;
+    } else {
+      a.usageError = "不明なオプションです: " + arg;
+    }
+  }
+  if (a.usageError.empty() && a.path.empty()) a.usageError = "ファイルを指定してください";
+  if (a.usageError.empty() && a.set && a.name) a.usageError = "--set と --name は同時に使えません";
+  return a;
+}
+
+// One line for a set; false when its landmarks cannot be measured.
+bool WriteMeasuredSet(const StoredSet& set, float cameraAngle, std::ostream& out) {
+  JsonWriter j;
+  j.BeginObject();
+  j.String("name", set.Name);
+  const PostureFrame frame = FrameFromValues(set.Landmarks);
+  const double height = set.Numbers[StoredSet::Height];
+  bool measured = true;
+  if (IsEmptyFrame(frame)) {
+    j.String("message", "ランドマークがありません");
+  } else if (IsEmptyValue(height)) {
+    j.String("message", "身長がありません");
+    measured = false;
+  } else {
+    const Facing facing = FacingFromText(set.FDirec);
+    const Measurement m = MeasurePosture(frame, facing, cameraAngle, height / 100);
+    measured = m.ok;
+    if (m.ok) {
+      const MeasuredPosture& p = m.posture;
+      j.String("facing", FacingText(facing));
+      j.Number("cameraAngle", p.cameraAngle);
+      const std::pair<const char*, double> values[] = {{"Nk", p.Nk}, {"T", p.T},   {"Rh", p.Rh},
+                                                       {"K", p.K},   {"V", p.V},   {"Ld", p.Ld},
+                                                       {"Lh", p.Lh}};
+      for (const auto& [key, value] : values) j.Number(key, value);
+    } else {
+      j.String("message", m.message);
+    }
+  }
+  j.EndObject();
+  out << j.Text() << "\n";
+  return measured;
+}
+
+}  // namespace
+
+int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      out << kMeasureHelp;
+      return kExitDone;
+    }
+  }
+  const MeasureArgs a = ParseMeasureArgs(args);
+  if (!a.usageError.empty()) {
+    err << "lumbatec-cli measure: " << a.usageError << "\n"
+        << "詳しくは lumbatec-cli measure --help を参照してください。\n";
+    return kExitUsage;
+  }
+  if (!FileExists(a.path)) {
+    err << "lumbatec-cli measure: ファイルがありません: " << a.path << "\n";
+    return kExitFailed;
+  }
+  const Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.path));
+  if (!read.IsOk()) {
+    err << "lumbatec-cli measure: " << read.Message() << "\n";
+    return kExitFailed;
+  }
+  const std::vector<StoredSet>& sets = read.Value().list.sets;
+  std::vector<const StoredSet*> chosen;
+  for (size_t i = 0; i < sets.size(); ++i) {
+    const bool wanted = a.set ? static_cast<int>(i) + 1 == *a.set
+                              : (!a.name || sets[i].Name == *a.name);
+    if (wanted) chosen.push_back(&sets[i]);
+  }
+  if (chosen.empty()) {
+    err << "lumbatec-cli measure: 指定されたセットがありません\n";
+    return kExitFailed;
+  }
+  const float cameraAngle = CameraAngleFromText(a.cameraAngle);
+  int status = kExitDone;
+  for (const StoredSet* set : chosen) {
+    if (!WriteMeasuredSet(*set, cameraAngle, out)) status = kExitInvalidInput;
+  }
+  return status;
+}
+
+}  // namespace lumbatec
