@@ -1,6 +1,7 @@
 #include "model/searches.h"
 
 #include <functional>
+#include <vector>
 
 #include "model/run_model.h"
 #include "model_test_support.h"
@@ -8,49 +9,118 @@
 namespace lumbatec {
 namespace {
 
-struct CountingError {
+// An error function that records every value it is called with.
+struct RecordingError {
   std::function<double(double)> f;
-  int* evaluations;
+  std::vector<double>* calls;
   double operator()(double x) const {
-    ++*evaluations;
+    calls->push_back(x);
     return f(x);
   }
 };
 
+// The search rule with every candidate of every step evaluated in order: StepSearch must
+// choose the same and leave the state of the same last evaluation.
+struct PlainSearch {
+  double x;
+  double lastEvaluated;
+  size_t evaluations;
+};
+PlainSearch SearchEvaluatingEveryCandidate(double x, const StepSearchLimits& lim,
+                                           const std::function<double(double)>& err) {
+  PlainSearch r{x, 0, 0};
+  for (int counter = lim.limit;; --counter) {
+    double c[3] = {r.x - 0.1, r.x, r.x + 0.1};
+    if (c[0] < lim.lower) c[0] = lim.lower;
+    if (c[2] > lim.upper) c[2] = lim.upper;
+    double e[3];
+    for (int i = 0; i < 3; ++i) e[i] = err(c[i]);
+    r.evaluations += 3;
+    r.lastEvaluated = c[2];
+    int chosen = 0;
+    if (e[1] <= e[chosen]) chosen = 1;
+    if (e[2] < e[chosen]) chosen = 2;
+    r.x = c[chosen];
+    if ((lim.stopOnSmallError && e[chosen] < 1e-4) || chosen == 1 || counter - 1 < 0) return r;
+  }
+}
+
+struct SearchCase {
+  const char* name;
+  double start;
+  StepSearchLimits limits;
+  std::function<double(double)> err;
+};
+
+TEST(StepSearch, ChoosesAsIfEveryCandidateWereEvaluatedButEvaluatesEachOnce) {
+  const SearchCase cases[] = {
+      {"minimum ahead, small-error stop", 0, {-45, 135, 1500, true},
+       [](double x) { return std::abs(x - 3.37); }},
+      {"minimum behind, no small-error stop", 20, {-180, 180, 1500, false},
+       [](double x) { return std::abs(SinDeg(x) - 0.1); }},
+      {"step limit reached", 0, {-1000, 1000, 5, false}, [](double x) { return x; }},
+      {"resting on the lower bound", 5, {4.85, 135, 1500, false},
+       [](double x) { return -std::abs(x - 5); }},
+      {"resting on the upper bound", 9.5, {-45, 10.05, 1500, false}, [](double x) { return -x; }},
+      {"ties everywhere", 7, {-45, 135, 1500, false}, [](double x) { return std::floor(x / 2); }},
+      {"a long way down", 135, {-45, 135, 1500, true},
+       [](double x) { return std::abs(x + 30) * 1e-3; }},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlainSearch expected = SearchEvaluatingEveryCandidate(c.start, c.limits, c.err);
+    std::vector<double> calls;
+    const double x = StepSearch(c.start, c.limits, RecordingError{c.err, &calls});
+    EXPECT_TRUE(SameBits(expected.x, x)) << expected.x << " " << x;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(SameBits(expected.lastEvaluated, calls.back()));
+    // No value twice in a row, and none more than once but for the closing evaluation.
+    for (size_t i = 0; i + 1 < calls.size(); ++i) {
+      for (size_t j = i + 1; j + 1 < calls.size(); ++j) EXPECT_FALSE(SameBits(calls[i], calls[j]));
+      EXPECT_FALSE(SameBits(calls[i], calls[i + 1]));
+    }
+    EXPECT_LE(calls.size(), expected.evaluations / 3 * 2 + 2);
+  }
+}
+
 TEST(StepSearch, AMetTargetEndsAfterOneStepUnchanged) {
-  int n = 0;
+  std::vector<double> calls;
   const double x = StepSearch(5, {-45, 135, 1500, true},
-                              CountingError{[](double x) { return std::abs(x - 5); }, &n});
+                              RecordingError{[](double x) { return std::abs(x - 5); }, &calls});
   EXPECT_EQ(5, x);
-  EXPECT_EQ(3, n);
+  EXPECT_EQ(3u, calls.size());
 }
 
 TEST(StepSearch, TiesFavourTheMiddleThenTheLowerCandidate) {
-  int n = 0;
+  std::vector<double> calls;
   // Constant error: the middle candidate wins over the first.
-  EXPECT_EQ(7, StepSearch(7, {-45, 135, 1500, false}, CountingError{[](double) { return 1.0; }, &n}));
+  EXPECT_EQ(7, StepSearch(7, {-45, 135, 1500, false},
+                          RecordingError{[](double) { return 1.0; }, &calls}));
   // Outer candidates equal and better than the middle: the first wins; at the bound the
   // first candidate equals the middle one, which then wins.
-  n = 0;
+  calls.clear();
   const double x = StepSearch(5, {4.85, 135, 1500, false},
-                              CountingError{[](double x) { return -std::abs(x - 5); }, &n});
+                              RecordingError{[](double x) { return -std::abs(x - 5); }, &calls});
   EXPECT_DOUBLE_EQ(4.85, x);
-  EXPECT_EQ(9, n);
+  // Three steps: 4.9, 5, 5.1; then 4.85 (the bound) and the known 4.9 and 5; then the
+  // known 4.85 twice and 4.95.
+  EXPECT_EQ(5u, calls.size());
 }
 
 TEST(StepSearch, StopsAfterLimitPlusOneSteps) {
-  int n = 0;
+  std::vector<double> calls;
   const double x =
-      StepSearch(0, {-1000, 1000, 5, false}, CountingError{[](double x) { return x; }, &n});
+      StepSearch(0, {-1000, 1000, 5, false}, RecordingError{[](double x) { return x; }, &calls});
   EXPECT_NEAR(-0.6, x, 1e-12);
-  EXPECT_EQ(18, n);
+  // Six steps down; the last one, from -0.5, ends by evaluating its third candidate again.
+  EXPECT_NEAR(-0.4, calls.back(), 1e-12);
 }
 
 TEST(StepSearch, ASmallErrorStopsTheSearchWhereTheTestApplies) {
-  int n = 0;
+  std::vector<double> calls;
   const auto err = [](double x) { return std::abs(x - 0.3) * 7e-4; };
-  EXPECT_NEAR(0.2, StepSearch(0, {-45, 135, 1500, true}, CountingError{err, &n}), 1e-12);
-  EXPECT_NEAR(0.3, StepSearch(0, {-45, 135, 1500, false}, CountingError{err, &n}), 1e-12);
+  EXPECT_NEAR(0.2, StepSearch(0, {-45, 135, 1500, true}, RecordingError{err, &calls}), 1e-12);
+  EXPECT_NEAR(0.3, StepSearch(0, {-45, 135, 1500, false}, RecordingError{err, &calls}), 1e-12);
 }
 
 ModelState Calculated(InputForm form) {
