@@ -17,6 +17,7 @@ class QScrollBar;
 namespace lumbatec {
 
 class GraphWidget;
+class NameComboBox;
 class ResultWindow;
 class ScaledCanvas;
 class SpinArrows;
@@ -43,7 +44,7 @@ struct MainWidgets {
   MainMenuActions menu;
 
   // The list of stored sets.
-  QComboBox* cmbPName = nullptr;
+  NameComboBox* cmbPName = nullptr;
   QLabel* lblCRec = nullptr;
   QScrollBar* hsPara = nullptr;
   SpinArrows* udCRec = nullptr;

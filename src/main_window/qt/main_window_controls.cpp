@@ -12,6 +12,7 @@
 
 #include "main_window/qt/graph_widget.h"
 #include "main_window/qt/main_window.h"
+#include "main_window/qt/name_combo_box.h"
 #include "main_window/qt/scaled_canvas.h"
 #include "main_window/qt/spin_box_field.h"
 
@@ -91,9 +92,7 @@ void MainWindow::BuildListControls() {
   w_.hsPara = Make<QScrollBar>(c, "hsPara", {2300, 105, 2405, 270});
   w_.hsPara->setOrientation(Qt::Horizontal);
   Caption(c, "パラメータ名", {4890, 120, 1080, kLabelHeight});
-  w_.cmbPName = Make<QComboBox>(c, "cmbPName", {5970, 90, 3540, kRowHeight});
-  w_.cmbPName->setEditable(true);
-  w_.cmbPName->setInsertPolicy(QComboBox::NoInsert);
+  w_.cmbPName = Make<NameComboBox>(c, "cmbPName", {5970, 90, 3540, kRowHeight});
   w_.cmdParaAddSave = Button(c, "cmdParaAddSave", "追加保存", {kColALeft, 480, 1100, 360});
   w_.cmdParaOverWriteSave = Button(c, "cmdParaOverWriteSave", "上書保存", {1290, 480, 1100, 360});
   w_.cmdParaDel = Button(c, "cmdParaDel", "削除", {2460, 480, 900, 360});
@@ -102,7 +101,7 @@ void MainWindow::BuildListControls() {
           [this](int v) { Forward([&] { controller_.OnUpDown(v); }); });
   connect(w_.hsPara, &QScrollBar::valueChanged, this,
           [this](int v) { Forward([&] { controller_.OnScrollBar(v); }); });
-  connect(w_.cmbPName, &QComboBox::activated, this,
+  connect(w_.cmbPName, &NameComboBox::chosen, this,
           [this](int i) { Forward([&] { controller_.OnNameChosen(i); }); });
   connect(w_.cmbPName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
     Forward([&] { controller_.OnNameEdited(t.toStdString()); });

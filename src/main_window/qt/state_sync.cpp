@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main_window/qt/graph_widget.h"
+#include "main_window/qt/name_combo_box.h"
 #include "main_window/qt/result_window.h"
 #include "main_window/qt/scaled_canvas.h"
 #include "main_window/qt/spin_box_field.h"
@@ -44,8 +45,7 @@ void SetEntries(QComboBox* box, const std::vector<std::string>& entries, int ind
 }
 
 void SyncList(const MainState& s, MainWidgets& w) {
-  SetEntries(w.cmbPName, s.cmbPName.entries, s.cmbPName.index);
-  if (w.cmbPName->currentText() != Q(s.cmbPName.text)) w.cmbPName->setEditText(Q(s.cmbPName.text));
+  w.cmbPName->Show(s.cmbPName.entries, s.cmbPName.index, s.cmbPName.text);
   SetCaption(w.lblCRec, s.lblCRec);
   w.hsPara->setRange(s.hsPara.minimum, s.hsPara.maximum);
   w.hsPara->setPageStep(s.hsPara.largeChange);

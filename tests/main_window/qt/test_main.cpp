@@ -5,6 +5,7 @@
 int RunMainWindowTests(int argc, char** argv);
 int RunDialogTests(int argc, char** argv);
 int RunHelperTests(int argc, char** argv);
+int RunListControlsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   failed += RunMainWindowTests(argc, argv);
   failed += RunDialogTests(argc, argv);
   failed += RunHelperTests(argc, argv);
+  failed += RunListControlsTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }
