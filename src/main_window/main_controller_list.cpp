@@ -1,13 +1,13 @@
 // The list of stored sets: showing, storing, deleting, sorting, browsing and
 // recalculating them, and keeping the list's controls in line with it.
 #include <cmath>
-#include <limits>
 
 #include "model/number_text.h"
 #include "model/run_model.h"
 #include "model/refresh_fm_lim.h"
 #include "main_window/path_text.h"
 #include "main_window/main_controller.h"
+#include "workbook/stored_results.h"
 #include "workbook/text_codec.h"
 
 namespace lumbatec {
@@ -28,14 +28,6 @@ constexpr std::pair<Field, StoredSet::Column> kStoredFields[] = {
     {Field::Lw, StoredSet::LoadWeight},    {Field::Ld, StoredSet::LoadDist},
     {Field::Lh, StoredSet::LoadHeight},    {Field::La, StoredSet::LoadAngle},
     {Field::Lmax, StoredSet::BackStrength}};
-
-// Single precision as the list keeps results; beyond its range the value is infinite.
-float ToSingle(double v) {
-  if (std::abs(v) > std::numeric_limits<float>::max()) {
-    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-  }
-  return static_cast<float>(v);
-}
 
 }  // namespace
 
@@ -148,11 +140,7 @@ bool MainController::StoreWorkingSet(StoreMode mode) {
 
 void MainController::StoreResults() {
   if (s_.list.Count() == 0) return;
-  StoredSet& set = s_.list.sets[s_.list.current - 1];
-  set.Results.fill(0);
-  for (int i = 0; i < kResultColumns; ++i) {
-    set.Results[i] = ToSingle(ResultValue(s_.model.working.results, i));
-  }
+  s_.list.sets[s_.list.current - 1].Results = StoredResultsOf(s_.model.working.results);
 }
 
 void MainController::SaveAfterChange() {

@@ -104,4 +104,13 @@ std::string FormatPrintStyleSingle(float value) {
   return std::string(buffer, out);
 }
 
+std::string FormatPlainSingle(float value) {
+  if (!std::isfinite(value)) value = 0;
+  char buffer[kBufferSize];
+  char* out = buffer;
+  if (value < 0) *out++ = '-';
+  out = WriteMagnitude(out, ShortestDigits(std::fabs(value)), true);
+  return std::string(buffer, out);
+}
+
 }  // namespace lumbatec

@@ -21,6 +21,9 @@ std::string FormatPrintDigits(double value);
 // Plain: at most 15 significant digits with the zero before the point, no blanks:
 // "170", "0.5", "-0.25", "1.1E+38".
 std::string FormatPlain(double value);
+// Plain for a single-precision value: the shortest digits that read back to that value
+// ("1234.56", "0.5"), where FormatPlain would show the double's expansion of it.
+std::string FormatPlainSingle(float value);
 
 // FormatPrintStyle and FormatPlain appending to out (for building whole files quickly).
 void AppendPrintStyle(std::string& out, double value);

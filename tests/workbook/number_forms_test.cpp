@@ -76,6 +76,14 @@ TEST(NumberForms, SinglePrecisionPrintStyleUsesTheShortestDigitsOfTheSingle) {
   EXPECT_EQ(FormatPrintStyleSingle(0.25f), " .25 ");
 }
 
+TEST(NumberForms, SinglePrecisionPlainKeepsTheZeroAndNoBlanks) {
+  EXPECT_EQ(FormatPlainSingle(3456.78f), "3456.78");
+  EXPECT_EQ(FormatPlainSingle(-0.25f), "-0.25");
+  EXPECT_EQ(FormatPlainSingle(0.0f), "0");
+  EXPECT_EQ(FormatPlainSingle(-0.0f), "0");
+  EXPECT_EQ(FormatPlainSingle(1e-5f), "1E-05");
+}
+
 // The written digits are those of C's "%.15g" (correct rounding to 15 digits), whatever path
 // the formatter takes: compared as values, which for 15-digit decimals means the same digits.
 TEST(NumberForms, DigitsAgreeWithCorrectRoundingToFifteenDigits) {

@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
+#include "app/cli/export_command.h"
 #include "app/cli/measure_command.h"
 #include "app/cli/pdf_command.h"
 #include "app/cli/workbook_commands.h"
@@ -24,6 +25,7 @@ const char* const kUsage =
     "  recalc     パラメータファイルの全セットを再計算して結果を保存する\n"
     "  pdf        パラメータファイルのセットの報告書を PDF に書き出す\n"
     "  measure    パラメータファイルのセットのランドマークから姿勢を計測する\n"
+    "  export     パラメータファイルの全セットの表を CSV に書き出す\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   if (command == "evaluate") return lumbatec::RunEvaluateCommand(rest, std::cout, std::cerr);
   if (command == "report") return lumbatec::RunReportCommand(rest, std::cout, std::cerr);
   if (command == "recalc") return lumbatec::RunRecalcCommand(rest, std::cout, std::cerr);
+  if (command == "export") return lumbatec::RunExportCommand(rest, std::cout, std::cerr);
   if (command == "pdf") return lumbatec::RunPdfCommand(rest, std::cout, std::cerr);
   if (command == "measure") return lumbatec::RunMeasureCommand(rest, std::cout, std::cerr);
   std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
