@@ -90,7 +90,7 @@ void MainWindow::StartUp() {
   move(places.main);
   w_.frmRst->move(places.result);
   show();
-  w_.frmRst->show();
+  w_.frmRst->FollowOwner(false);
 }
 
 void MainWindow::Sync() {
@@ -196,8 +196,7 @@ void MainWindow::Quit() {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !started_) return;
-  // The result window follows the main window into and out of the task bar.
-  w_.frmRst->setVisible(!isMinimized());
+  w_.frmRst->FollowOwner(isMinimized());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

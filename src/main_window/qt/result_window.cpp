@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "main_window/qt/task_bar.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,19 @@ void ResultWindow::SetText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (txtRst_->toPlainText() != shown) txtRst_->setPlainText(shown);
+}
+
+void ResultWindow::FollowOwner(bool ownerMinimized) {
+  if (ownerMinimized) {
+    hide();
+    return;
+  }
+  // A window manager that iconified this window together with its owner leaves it marked
+  // minimised; shown so it would come back iconic (and openbox would iconify the owner
+  // again with it).
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  KeepOutOfTaskBar(*this);
+  show();
 }
 
 }  // namespace lumbatec

@@ -23,6 +23,10 @@ class ResultWindow : public QWidget {
   void SetText(const std::string& text);
   QPlainTextEdit* TextBox() const { return txtRst_; }
 
+  // Hidden while the main window is minimised, shown again when it comes back: never in
+  // the task bar, never left minimised by the window manager.
+  void FollowOwner(bool ownerMinimized);
+
  private:
   QPlainTextEdit* txtRst_;
 };

@@ -179,6 +179,17 @@ class MainWindowTest : public QObject {
     QVERIFY(W().Widgets().frmRst->isVisible());
   }
 
+  // Window managers iconify a tool window together with its owner; shown again in that
+  // state it would stay iconic (and openbox would iconify the main window with it).
+  void theResultWindowComesBackNormalWhateverTheWindowManagerLeft() {
+    ResultWindow* result = W().Widgets().frmRst;
+    W().showMinimized();
+    result->setWindowState(Qt::WindowMinimized);
+    W().showNormal();
+    QVERIFY(result->isVisible());
+    QVERIFY(!result->isMinimized());
+  }
+
   void helpTextReplacesTheReportUntilTheNextCalculation() {
     QFile readme(folder_->filePath(QStringLiteral("readme.txt")));
     QVERIFY(readme.open(QIODevice::WriteOnly));
