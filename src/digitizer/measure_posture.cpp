@@ -64,16 +64,15 @@ Measurement MeasurePosture(const PostureFrame& frame, Facing facing, float camer
   const float c = UsableCameraAngle(cameraAngle);
   // Horizontal picture distances are shortened by sin(c) when the camera looks obliquely.
   const double k = 1 / SinDeg(c);
-  const auto dk = [&](int i, int j) {
-    return std::hypot((p[i].X - p[j].X) * k, p[i].Y - p[j].Y);
-  };
+  const auto dk = [&](int i, int j) { return std::hypot((p[i].X - p[j].X) * k, p[i].Y - p[j].Y); };
 
   MeasuredPosture m;
   m.cameraAngle = c;
 
   // Neck: the head line against the trunk line, through the head's pivot construction.
   const double phiH = DirectionAngle(p[Head].X - p[Shoulder].X, p[Shoulder].Y - p[Head].Y);
-  const double phiT = DirectionAngle(p[Shoulder].X - p[Trochanter].X, p[Trochanter].Y - p[Shoulder].Y);
+  const double phiT =
+      DirectionAngle(p[Shoulder].X - p[Trochanter].X, p[Trochanter].Y - p[Shoulder].Y);
   double delta = phiT - phiH;
   if (left) delta = -delta;
   const double theta = std::abs(delta);
@@ -90,7 +89,8 @@ Measurement MeasurePosture(const PostureFrame& frame, Facing facing, float camer
   if (left) t = -t;
   m.T = RoundAngle(t);
 
-  m.Rh = RoundAngle(IncludedAngle(dk(Shoulder, Trochanter), dk(Trochanter, Knee), dk(Shoulder, Knee)));
+  m.Rh =
+      RoundAngle(IncludedAngle(dk(Shoulder, Trochanter), dk(Trochanter, Knee), dk(Shoulder, Knee)));
   m.K = RoundAngle(IncludedAngle(dk(Trochanter, Knee), dk(Knee, Ankle), dk(Trochanter, Ankle)));
 
   // Ankle: the shank against the horizontal, 90 for a vertical shank.

@@ -40,17 +40,18 @@ PostureFrame CentredFrame(const PostureFrame& frame) {
 // The four templates in template units: x forward for a worker facing right, y downward,
 // the ankle at the origin in templates 0, 1 and 3.
 constexpr double kTemplates[kBasePostureCount][kLandmarkCount][2] = {
-    {{3, -7}, {1.5, -6.5}, {-1, -4}, {1, -2}, {0, 0}, {3, -4}},           // 中腰
-    {{3, -7}, {1.5, -6.5}, {-1.5, -5}, {-0.75, -2.5}, {0, 0}, {3, -4}},   // 前屈
-    {{-2, -7}, {-2, -6}, {-2, -4}, {1, -4}, {0.5, -1}, {0.5, -5}},        // 座位
-    {{0, -7}, {0, -6}, {0, -3}, {0, -1.5}, {0, 0}, {1.5, -4.5}},          // 立位
+    {{3, -7}, {1.5, -6.5}, {-1, -4}, {1, -2}, {0, 0}, {3, -4}},          // 中腰
+    {{3, -7}, {1.5, -6.5}, {-1.5, -5}, {-0.75, -2.5}, {0, 0}, {3, -4}},  // 前屈
+    {{-2, -7}, {-2, -6}, {-2, -4}, {1, -4}, {0.5, -1}, {0.5, -5}},       // 座位
+    {{0, -7}, {0, -6}, {0, -3}, {0, -1.5}, {0, 0}, {1.5, -4.5}},         // 立位
 };
 
 std::array<PostureFrame, kBasePostureCount> MakeBaseFrames() {
   std::array<PostureFrame, kBasePostureCount> frames;
   for (int t = 0; t < kBasePostureCount; ++t) {
     PostureFrame raw;
-    for (int i = 0; i < kLandmarkCount; ++i) raw.points[i] = {kTemplates[t][i][0], kTemplates[t][i][1]};
+    for (int i = 0; i < kLandmarkCount; ++i)
+      raw.points[i] = {kTemplates[t][i][0], kTemplates[t][i][1]};
     frames[t] = CentredFrame(raw);
   }
   return frames;
@@ -58,7 +59,9 @@ std::array<PostureFrame, kBasePostureCount> MakeBaseFrames() {
 
 }  // namespace
 
-Facing FacingFromText(const std::string& text) { return text == "L" ? Facing::Left : Facing::Right; }
+Facing FacingFromText(const std::string& text) {
+  return text == "L" ? Facing::Left : Facing::Right;
+}
 
 const char* FacingText(Facing facing) { return facing == Facing::Left ? "L" : "R"; }
 
@@ -91,9 +94,9 @@ const PostureFrame& BasePostureFrame(int index) {
 }
 
 void FitFrameToPicture(PostureFrame& frame) {
-  const bool inside = std::all_of(frame.points.begin(), frame.points.end(), [](const LandmarkPoint& p) {
-    return p.X >= 0 && p.X <= 1 && p.Y >= 0 && p.Y <= 1;
-  });
+  const bool inside = std::all_of(
+      frame.points.begin(), frame.points.end(),
+      [](const LandmarkPoint& p) { return p.X >= 0 && p.X <= 1 && p.Y >= 0 && p.Y <= 1; });
   if (!inside) frame = CentredFrame(frame);
 }
 

@@ -42,8 +42,8 @@ bool IsEmptyFrame(const PostureFrame& frame);
 
 // The base posture frames, by their place in the list "中腰", "前屈", "座位", "立位".
 inline constexpr int kBasePostureCount = 4;
-inline constexpr std::array<const char*, kBasePostureCount> kBasePostureNames = {
-    "中腰", "前屈", "座位", "立位"};
+inline constexpr std::array<const char*, kBasePostureCount> kBasePostureNames = {"中腰", "前屈",
+                                                                                 "座位", "立位"};
 // Index 0..3, already in picture fractions: centred, filling 70 % of the picture in the
 // figure's larger extent.
 const PostureFrame& BasePostureFrame(int index);

@@ -85,6 +85,13 @@ class MainController {
   bool OnCloseMainWindow();
   void OnHandOffTimer();
 
+  // The image digitizer (main_controller_digitizer.cpp).
+  void OnOpenDigitizer();                  // menu Digitize "画像(&D)"
+  // The digitizer hands a measured posture over: the store request for "決定＆保存", then
+  // the hand-off timer tmAutoCal.
+  void StartDigitizerHandOff(bool store);
+  void OnDigitizerClosed();                // "終　了": the digitizer hid itself
+
   // The printed report, on a printer or as a PDF file.
   void OnPrint();
   void OnExportPdf();

@@ -97,8 +97,8 @@ bool MainController::AskToSave() {
 }
 
 void MainController::CloseDigitizer() {
-  s_.digitizer.open = false;
-  s_.commands.digitize = true;
+  OnDigitizerClosed();
+  view_.DiscardDigitizerWindow();
 }
 
 void MainController::OnNewWorkbook() {

@@ -63,6 +63,7 @@ bool MainController::ShowSetCalculated() {
   for (double v : shown.Landmarks) landmarkSum += std::abs(v);
   if (s_.ShowOrigin == kOriginMain && dg.open && !dg.busy && landmarkSum > 0) {
     dg.redrawRequest = true;
+    view_.StartDigitizerRedrawTimer(10);
   }
 
   s_.UiReady = true;

@@ -54,6 +54,14 @@ class MainView {
   // Lets the window repaint from the state and handle pending events.
   virtual void ProcessPendingEvents() = 0;
 
+  // The image digitizer's window: a new one shown (an earlier one discarded first), the
+  // window discarded, and its one-shot timers Timer1 (redraw the landmark frame) and Timer2
+  // (load the picture the main window names). Nothing without a window.
+  virtual void OpenDigitizerWindow() {}
+  virtual void DiscardDigitizerWindow() {}
+  virtual void StartDigitizerRedrawTimer(int /*milliseconds*/) {}
+  virtual void StartDigitizerLoadTimer(int /*milliseconds*/) {}
+
   // Shows the printer dialog and prints the report. Empty when printed or cancelled,
   // otherwise the message of the failure.
   virtual std::string PrintReport(const ReportMaker& maker) = 0;

@@ -66,7 +66,8 @@ std::string Dump(const RectItem& r) {
 }
 
 std::string Dump(const CircleItem& c) {
-  return "circle " + Pt(c.centre) + " r " + Num(c.radius) + " colour " + std::to_string(c.colour);
+  return "circle " + Pt(c.centre) + " r " + Num(c.radius) + " colour " + std::to_string(c.colour) +
+         (c.fill ? " fill " + std::to_string(*c.fill) : "");
 }
 
 std::string Dump(const TextItem& t) {
@@ -93,7 +94,7 @@ void DisplayList::AddBar(Point corner1, Point corner2, int colour) {
 void DisplayList::AddRect(const RectItem& rect) { items.emplace_back(rect); }
 
 void DisplayList::AddCircle(Point centre, double radius, int colour) {
-  items.emplace_back(CircleItem{centre, radius, colour});
+  items.emplace_back(CircleItem{centre, radius, colour, std::nullopt});
 }
 
 void DisplayList::AddText(const TextItem& text) { items.emplace_back(text); }

@@ -70,11 +70,12 @@ struct RectItem {
   std::optional<int> outline = kBlack;  // none: no outline
 };
 
-// A circle outline; its radius is in user units along x and along y alike.
+// A circle outline, filled when it has a fill colour; its radius is in user units along x and along y alike.
 struct CircleItem {
   Point centre;
   double radius = 0;
   int colour = kBlack;
+  std::optional<int> fill;  // palette index the disc is filled with; none: outline only
 };
 
 enum class HAlign { Left, Centre, Right };

@@ -7,7 +7,8 @@
 namespace lumbatec {
 namespace {
 
-MeasuredPosture Measured(const PostureFrame& frame, Facing facing, float angle = 90, double ht = 1.7) {
+MeasuredPosture Measured(const PostureFrame& frame, Facing facing, float angle = 90,
+                         double ht = 1.7) {
   const Measurement m = MeasurePosture(frame, facing, angle, ht);
   EXPECT_TRUE(m.ok) << m.message;
   return m.posture;
@@ -66,11 +67,12 @@ TEST(DirectionAngle, QuadrantsAndTheNearAxisRule) {
   struct Case {
     double dx, dy, degrees;
   } cases[] = {
-      {1, 1, 45},        {-1, 1, 135},       {-1, -1, 225},     {1, -1, 315},
-      {-1, 0, 180},      {-1, 0.0009, 180},  {-1, -0.0009, 180}, {0, -1, 270},
-      {0.0009, 1, 90},   {1, 0, 0},          {1, -0.0005, 360}, {0, 0, 0},
+      {1, 1, 45},      {-1, 1, 135},      {-1, -1, 225},      {1, -1, 315},
+      {-1, 0, 180},    {-1, 0.0009, 180}, {-1, -0.0009, 180}, {0, -1, 270},
+      {0.0009, 1, 90}, {1, 0, 0},         {1, -0.0005, 360},  {0, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.degrees, DirectionAngle(c.dx, c.dy), 1e-12) << c.dx << "," << c.dy;
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.degrees, DirectionAngle(c.dx, c.dy), 1e-12) << c.dx << "," << c.dy;
 }
 
 TEST(IncludedAngle, RightAngleAndDegenerateTriangles) {
@@ -135,7 +137,7 @@ TEST(CameraAngleFromText, EmptyOrNotANumberIsNinety) {
   struct Case {
     const char* text;
     float angle;
-  } cases[] = {{"", 90}, {"  ", 90}, {"abc", 90}, {"45度", 90}, {" 30 ", 30},
+  } cases[] = {{"", 90},  {"  ", 90},  {"abc", 90},  {"45度", 90},   {" 30 ", 30},
                {"9", 90}, {"171", 90}, {"170", 170}, {"45.5", 45.5f}};
   for (const Case& c : cases) EXPECT_EQ(c.angle, CameraAngleFromText(c.text)) << c.text;
 }

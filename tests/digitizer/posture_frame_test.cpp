@@ -12,12 +12,14 @@ void ExpectFrameNear(const PostureFrame& expected, const PostureFrame& actual) {
   }
 }
 
-PostureFrame Frame(std::array<LandmarkPoint, kLandmarkCount> points) { return PostureFrame{points}; }
+PostureFrame Frame(std::array<LandmarkPoint, kLandmarkCount> points) {
+  return PostureFrame{points};
+}
 
 TEST(BasePostureFrame, HalfSquattingFillsSeventyPercentCentred) {
-  ExpectFrameNear(Frame({{{0.70, 0.15}, {0.55, 0.20}, {0.30, 0.45}, {0.50, 0.65}, {0.40, 0.85},
-                          {0.70, 0.45}}}),
-                  BasePostureFrame(0));
+  ExpectFrameNear(
+      Frame({{{0.70, 0.15}, {0.55, 0.20}, {0.30, 0.45}, {0.50, 0.65}, {0.40, 0.85}, {0.70, 0.45}}}),
+      BasePostureFrame(0));
 }
 
 TEST(BasePostureFrame, SittingScalesBySixOverSevenTenths) {
@@ -30,9 +32,10 @@ TEST(BasePostureFrame, SittingScalesBySixOverSevenTenths) {
 }
 
 TEST(FitFrameToPicture, AFrameInsideStaysEvenWhenTiny) {
-  const PostureFrame tiny = Frame({{{0.5, 0.5}, {0.5, 0.51}, {0.5, 0.52}, {0.51, 0.53}, {0.5, 0.54},
-                                    {0.52, 0.52}}});
-  for (PostureFrame f : {tiny, PostureFrame{}, Frame({{{0, 0}, {1, 1}, {0, 1}, {1, 0}, {0, 0}, {1, 1}}})}) {
+  const PostureFrame tiny =
+      Frame({{{0.5, 0.5}, {0.5, 0.51}, {0.5, 0.52}, {0.51, 0.53}, {0.5, 0.54}, {0.52, 0.52}}});
+  for (PostureFrame f :
+       {tiny, PostureFrame{}, Frame({{{0, 0}, {1, 1}, {0, 1}, {1, 0}, {0, 0}, {1, 1}}})}) {
     const PostureFrame before = f;
     FitFrameToPicture(f);
     EXPECT_EQ(before, f);
@@ -41,9 +44,10 @@ TEST(FitFrameToPicture, AFrameInsideStaysEvenWhenTiny) {
 
 TEST(FitFrameToPicture, AFrameOutsideComesBackCentredAtSeventyPercent) {
   // Twice as wide as high, reaching beyond the right edge.
-  PostureFrame f = Frame({{{0.8, 0.2}, {1.2, 0.2}, {1.6, 0.4}, {1.0, 0.3}, {1.4, 0.25}, {1.1, 0.35}}});
+  PostureFrame f =
+      Frame({{{0.8, 0.2}, {1.2, 0.2}, {1.6, 0.4}, {1.0, 0.3}, {1.4, 0.25}, {1.1, 0.35}}});
   FitFrameToPicture(f);
-  EXPECT_NEAR(0.15, f.points[Head].X, 1e-12);      // x extent 0.8 becomes 0.7
+  EXPECT_NEAR(0.15, f.points[Head].X, 1e-12);  // x extent 0.8 becomes 0.7
   EXPECT_NEAR(0.85, f.points[Trochanter].X, 1e-12);
   EXPECT_NEAR(0.5 - 0.175 / 2, f.points[Head].Y, 1e-12);  // y extent 0.2 becomes 0.175
   EXPECT_NEAR(0.5 + 0.175 / 2, f.points[Trochanter].Y, 1e-12);
@@ -57,12 +61,14 @@ TEST(FitFrameToPicture, AllPointsOnOneSpotOutsideGoToTheCentre) {
 }
 
 TEST(FlipFrame, MirrorsCentredOnThePictureAndTogglesTheFacing) {
-  PostureFrame f = Frame({{{0.1, 0.1}, {0.2, 0.2}, {0.3, 0.3}, {0.15, 0.4}, {0.25, 0.5}, {0.3, 0.2}}});
+  PostureFrame f =
+      Frame({{{0.1, 0.1}, {0.2, 0.2}, {0.3, 0.3}, {0.15, 0.4}, {0.25, 0.5}, {0.3, 0.2}}});
   Facing facing = Facing::Right;
   FlipFrame(f, facing);
   EXPECT_EQ(Facing::Left, facing);
   // Xmin 0.1, Xmax 0.3, centre 0.2: X' = 0.5 - (X - 0.2).
-  ExpectFrameNear(Frame({{{0.6, 0.1}, {0.5, 0.2}, {0.4, 0.3}, {0.55, 0.4}, {0.45, 0.5}, {0.4, 0.2}}}), f);
+  ExpectFrameNear(
+      Frame({{{0.6, 0.1}, {0.5, 0.2}, {0.4, 0.3}, {0.55, 0.4}, {0.45, 0.5}, {0.4, 0.2}}}), f);
   FlipFrame(f, facing);
   EXPECT_EQ(Facing::Right, facing);
 }

@@ -90,8 +90,8 @@ bool WriteMeasuredSet(const StoredSet& set, float cameraAngle, std::ostream& out
       const MeasuredPosture& p = m.posture;
       j.String("facing", FacingText(facing));
       j.Number("cameraAngle", p.cameraAngle);
-      const std::pair<const char*, double> values[] = {{"Nk", p.Nk}, {"T", p.T},   {"Rh", p.Rh},
-                                                       {"K", p.K},   {"V", p.V},   {"Ld", p.Ld},
+      const std::pair<const char*, double> values[] = {{"Nk", p.Nk}, {"T", p.T}, {"Rh", p.Rh},
+                                                       {"K", p.K},   {"V", p.V}, {"Ld", p.Ld},
                                                        {"Lh", p.Lh}};
       for (const auto& [key, value] : values) j.Number(key, value);
     } else {
@@ -130,8 +130,8 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
   const std::vector<StoredSet>& sets = read.Value().list.sets;
   std::vector<const StoredSet*> chosen;
   for (size_t i = 0; i < sets.size(); ++i) {
-    const bool wanted = a.set ? static_cast<int>(i) + 1 == *a.set
-                              : (!a.name || sets[i].Name == *a.name);
+    const bool wanted =
+        a.set ? static_cast<int>(i) + 1 == *a.set : (!a.name || sets[i].Name == *a.name);
     if (wanted) chosen.push_back(&sets[i]);
   }
   if (chosen.empty()) {

@@ -53,7 +53,7 @@ class ItemPainter {
 
   void operator()(const CircleItem& c) {
     painter_.setPen(MakePen(c.colour));
-    painter_.setBrush(Qt::NoBrush);
+    painter_.setBrush(c.fill ? QBrush(PaletteQColor(*c.fill)) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(ToQt(c.centre), c.radius, c.radius);
   }
 

@@ -1,0 +1,86 @@
+// The logic of the image digitizer window frmDG: the picture and its landmark figure,
+// dragging the markers, base postures, the flip, the hand-off of the measured posture to
+// the main window, still pictures, the camera, and saving a camera frame. The window calls
+// the On... methods when something happens and then shows State(); the controller talks
+// back only through DigitizerView and CaptureDevice. The working frame, the picture path
+// and the requests it shares with the main window live in the main window's state.
+#pragma once
+
+#include <string>
+
+#include "digitizer/capture_device.h"
+#include "digitizer/digitizer_state.h"
+#include "digitizer/digitizer_view.h"
+#include "digitizer/posture_frame.h"
+#include "main_window/main_controller.h"
+#include "model/geometry.h"
+
+namespace lumbatec {
+
+class DigitizerController {
+ public:
+  DigitizerController(DigitizerView& view, CaptureDevice& camera, MainController& main);
+
+  const DigitizerState& State() const { return s_; }
+
+  // The window's start: controls, devices, the built-in drawing and the figure.
+  void OnWindowStart();
+
+  // Mouse on the picture frame, in frame units.
+  void OnMousePress(Point at);
+  void OnMouseMove(Point at);
+  void OnMouseRelease();
+
+  void OnBasePostureChosen(int index);                // cmbBFrame
+  void OnFlip();                                      // cmdRL "左右反転"
+  void OnCameraAngleEdited(const std::string& text);  // txtCAng
+  void OnCameraAngleSpin(SpinDirection direction);    // udCAng
+  void OnDecide();                                    // cmdExec "決　定"
+  void OnDecideAndSave();                             // cmdExecSave "決定＆保存"
+  // "終　了", Esc or the close box: ends the preview, or hides the window; true when the
+  // window is to hide.
+  bool OnClose();
+  void OnRedrawTimer();  // Timer1
+  void OnLoadTimer();    // Timer2
+
+  // Pictures (digitizer_pictures.cpp).
+  void OnOpenFile();   // cmdDGFSet "ファイル読込"
+  void OnSaveImage();  // cmdImgSave "イメージ保存"
+
+  // The camera (digitizer_camera.cpp).
+  void OnVideoInput();             // cmdVC "ビデオ入力" / "キャプチャ"
+  void OnDeviceChosen(int index);  // cmbDevice
+  void OnFormatSettings();         // cmdVFormat "画面"
+  void OnSourceSettings();         // cmdVInput "入力"
+
+  // The name "決定＆保存" stores the set under: the picture file's name.
+  std::string ProposedName() const;
+  // Fractions of the picture for a point of the frame, and back.
+  LandmarkPoint FractionAt(Point at) const;
+  Point PointOf(LandmarkPoint fraction) const;
+
+ private:
+  PostureFrame Frame() const;
+  void SetFrame(const PostureFrame& frame);
+  Facing CurrentFacing() const;
+  void ApplyBaseFrame(int index);
+  void DrawFrame();
+  void Measure(bool store);
+
+  bool ShowPicture();
+  // ShowPicture, FitFrameToPicture and DrawFrame; a message when the picture cannot be shown.
+  bool ShowPictureFittedAndDrawn();
+  bool IsCameraFrameShown() const;
+  std::string CameraFramePath() const;
+  void SetUpDevices();
+  void SelectDevice(int index);
+  void EndPreview();
+
+  DigitizerView& view_;
+  CaptureDevice& camera_;
+  MainController& main_;
+  MainState& m_;
+  DigitizerState s_;
+};
+
+}  // namespace lumbatec
