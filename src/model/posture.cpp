@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/state_cycle.h"
+
 namespace lumbatec {
 namespace {
 
@@ -36,26 +38,32 @@ void PlaceLegs(const ParameterSet& set, const SegmentTable& seg, Posture& p) {
   p.CmThigh = Along(p.KneePoint, 0.567 * seg.ThighLen, ux, uy);
 }
 
-// Pelvis inclination and trunk segment: iterated until the line from the legs' centre
-// of mass to the trunk's centre of mass settles.
-void PlacePelvisAndTrunk(const ParameterSet& set, const SegmentTable& seg, Posture& p) {
-  const double massLegs = seg.MassFoot + seg.MassThigh + seg.MassShank;
-  const Point legsCm = {
-      (p.CmFoot.x * seg.MassFoot + p.CmShank.x * seg.MassShank + p.CmThigh.x * seg.MassThigh) /
-          massLegs,
-      (p.CmFoot.y * seg.MassFoot + p.CmShank.y * seg.MassShank + p.CmThigh.y * seg.MassThigh) /
-          massLegs};
-  const double trunkCmRatio = CalcTrunkCmRatio(seg);
-  const double T = set.T, K = set.K;
+// The pelvis iteration: from a guess f of the trunk line's inclination, place the pelvis
+// and the trunk segment and take the inclination of the line from the legs' centre of
+// mass to the trunk's centre of mass as the next guess, until the change of the guess is
+// small or stops changing.
+struct PelvisIteration {
+  const ParameterSet& set;
+  const SegmentTable& seg;
+  Point legsCm;
+  double trunkCmRatio;
 
-  double f = T;
-  double dPrev = -1;
-  for (int pass = 0; pass < kPelvisIterationCap; ++pass) {
+  // The state that decides all later passes: the guess and the change of the pass before.
+  struct State {
+    double f;
+    double dPrev;
+  };
+
+  // One pass from state s, placing the pelvis and trunk into p; false when the iteration
+  // stops with this pass, else s becomes the state of the next pass.
+  bool Pass(State& s, Posture& p) const {
+    const double T = set.T, K = set.K, f = s.f;
     p.Ra40 = -17.519 - 0.11863 * f + 0.22687 * K + 0.0011904 * f * K + 0.00499 * f * f -
              0.000753 * K * K + (T - f);
     p.Ra = p.Ra40 + 40;
-    const double s = std::clamp(seg.PelvisLen / seg.TrunkLen * SinDeg(T - p.Ra40), -1.0, 1.0);
-    p.TrunkOffset = ArcSinDeg(s);
+    const double sinOffset =
+        std::clamp(seg.PelvisLen / seg.TrunkLen * SinDeg(T - p.Ra40), -1.0, 1.0);
+    p.TrunkOffset = ArcSinDeg(sinOffset);
     p.Tu = T + p.TrunkOffset;
     const double px = SinDeg(p.Ra40), py = CosDeg(p.Ra40);
     p.L5S1Point = Along(p.HipPoint, seg.PelvisLen, px, py);
@@ -64,10 +72,52 @@ void PlacePelvisAndTrunk(const ParameterSet& set, const SegmentTable& seg, Postu
 
     const double fNew = T - InclinationFromVertical(legsCm, p.CmTrunk);
     const double d = std::abs(f - fNew);
-    if (d < 0.01 || std::abs(d - dPrev) < 0.01) break;
-    dPrev = d;
-    f = fNew;
+    if (d < 0.01 || std::abs(d - s.dPrev) < 0.01) return false;
+    s = {fNew, d};
+    return true;
   }
+};
+
+// Nearly every posture settles within a few passes; only an iteration still running after
+// this many is watched for cycles.
+constexpr int kPassesBeforeCycleWatch = 16;
+
+// The passes from pass `first` on of an iteration that has not settled. In a few
+// postures it never settles but runs into a cycle of states. Once a state comes back bit
+// for bit, the passes left before the cap only repeat the cycle: whole rounds of it are
+// skipped, and the iteration ends in the very state its last pass would reach.
+void RunUnsettledPelvisPasses(const PelvisIteration& iteration, PelvisIteration::State state,
+                              int first, Posture& p) {
+  StateCycleFinder finder;
+  bool skipped = false;
+  for (int pass = first; pass < kPelvisIterationCap; ++pass) {
+    if (!skipped) {
+      const int earlier = finder.Record({state.f, state.dPrev});
+      if (earlier >= 0) {
+        const int cycle = pass - first - earlier;
+        pass += (kPelvisIterationCap - 1 - pass) / cycle * cycle;
+        skipped = true;
+      }
+    }
+    if (!iteration.Pass(state, p)) return;
+  }
+}
+
+// Pelvis inclination and trunk segment, for at most kPelvisIterationCap passes.
+void PlacePelvisAndTrunk(const ParameterSet& set, const SegmentTable& seg, Posture& p) {
+  const double massLegs = seg.MassFoot + seg.MassThigh + seg.MassShank;
+  const Point legsCm = {
+      (p.CmFoot.x * seg.MassFoot + p.CmShank.x * seg.MassShank + p.CmThigh.x * seg.MassThigh) /
+          massLegs,
+      (p.CmFoot.y * seg.MassFoot + p.CmShank.y * seg.MassShank + p.CmThigh.y * seg.MassThigh) /
+          massLegs};
+  const PelvisIteration iteration{set, seg, legsCm, CalcTrunkCmRatio(seg)};
+  PelvisIteration::State state{set.T, -1};
+  static_assert(kPassesBeforeCycleWatch < kPelvisIterationCap);
+  for (int pass = 0; pass < kPassesBeforeCycleWatch; ++pass) {
+    if (!iteration.Pass(state, p)) return;
+  }
+  RunUnsettledPelvisPasses(iteration, state, kPassesBeforeCycleWatch, p);
 }
 
 void PlaceUpperBody(const ParameterSet& set, const SegmentTable& seg, Posture& p) {

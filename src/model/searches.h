@@ -4,17 +4,10 @@
 // left behind is that of the last candidate evaluated.
 #pragma once
 
-#include <bit>
-#include <cstdint>
-
 #include "model/model_state.h"
+#include "model/same_bits.h"
 
 namespace lumbatec {
-
-// Whether a and b are the same double bit for bit (unlike ==, -0 and +0 differ).
-inline bool SameBits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 struct StepSearchLimits {
   double lower;           // bounds of the angle, degrees

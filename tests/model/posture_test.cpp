@@ -1,5 +1,8 @@
 #include "model/posture.h"
 
+#include <algorithm>
+
+#include "model/same_bits.h"
 #include "model_test_support.h"
 
 namespace lumbatec {
@@ -124,6 +127,80 @@ TEST(Posture, TheBackRestTouchesOnlyWhenLeaningBack) {
   const Posture p = f.Calc();
   EXPECT_EQ(p.CmTrunk.x, p.Contact2Point.x);
   EXPECT_EQ(p.CmTrunk.y, p.Contact2Point.y);
+}
+
+// The pelvis iteration passing through every pass up to the cap, as the posture would
+// without skipping the rounds of a cycle; fills the fields the iteration places.
+Posture PelvisWithEveryPass(const ParameterSet& set, const SegmentTable& seg, Posture p) {
+  const double massLegs = seg.MassFoot + seg.MassThigh + seg.MassShank;
+  const Point legsCm = {
+      (p.CmFoot.x * seg.MassFoot + p.CmShank.x * seg.MassShank + p.CmThigh.x * seg.MassThigh) /
+          massLegs,
+      (p.CmFoot.y * seg.MassFoot + p.CmShank.y * seg.MassShank + p.CmThigh.y * seg.MassThigh) /
+          massLegs};
+  const double T = set.T, K = set.K;
+  double f = T, dPrev = -1;
+  for (int pass = 0; pass < kPelvisIterationCap; ++pass) {
+    p.Ra40 = -17.519 - 0.11863 * f + 0.22687 * K + 0.0011904 * f * K + 0.00499 * f * f -
+             0.000753 * K * K + (T - f);
+    p.Ra = p.Ra40 + 40;
+    p.TrunkOffset =
+        ArcSinDeg(std::clamp(seg.PelvisLen / seg.TrunkLen * SinDeg(T - p.Ra40), -1.0, 1.0));
+    p.Tu = T + p.TrunkOffset;
+    p.L5S1Point = Along(p.HipPoint, seg.PelvisLen, SinDeg(p.Ra40), CosDeg(p.Ra40));
+    p.CmPelvis = Along(p.HipPoint, 0.5 * seg.PelvisLen, SinDeg(p.Ra40), CosDeg(p.Ra40));
+    p.CmTrunk = Along(p.L5S1Point, CalcTrunkCmRatio(seg) * seg.TrunkLen, SinDeg(p.Tu),
+                      CosDeg(p.Tu));
+    const double dx = p.CmTrunk.x - legsCm.x, dy = p.CmTrunk.y - legsCm.y;
+    double e = 90;  // the inclination of the line legs-trunk is 90 - e
+    if (dx != 0) {
+      e = std::abs(dy / dx) > 600 ? 90 : Deg(std::atan(std::abs(dy / dx)));
+      if (dx > 0 && dy < 0) e = -e;
+      else if (dx < 0 && dy > 0) e = 180 - e;
+      else if (dx < 0 && dy < 0) e = e - 180;
+    }
+    const double fNew = T - (90 - e);
+    const double d = std::abs(f - fNew);
+    if (d < 0.01 || std::abs(d - dPrev) < 0.01) break;
+    dPrev = d;
+    f = fNew;
+  }
+  return p;
+}
+
+void ExpectSameBits(Point expected, Point actual) {
+  EXPECT_TRUE(SameBits(expected.x, actual.x)) << expected.x << " " << actual.x;
+  EXPECT_TRUE(SameBits(expected.y, actual.y)) << expected.y << " " << actual.y;
+}
+
+TEST(Posture, APelvisIterationThatNeverSettlesEndsAsAfterEveryPass) {
+  struct Case {
+    double T, K, V;
+    const char* iteration;
+  };
+  const Case cases[] = {
+      {40, 130, 80, "settles after a few passes"},
+      {135, 150, 135, "a cycle of 3 passes from pass 33"},
+      {-55, 0, 105, "a cycle of 6 passes from pass 253"},
+      {-60, 10, 135, "a cycle of 6 passes from pass 755"},
+      {-60, 0, 105, "no cycle within the cap"},
+  };
+  PostureFixture f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iteration);
+    f.set.T = c.T;
+    f.set.K = c.K;
+    f.set.V = c.V;
+    const Posture p = f.Calc();
+    const Posture expected = PelvisWithEveryPass(f.set, f.seg, p);
+    EXPECT_TRUE(SameBits(expected.Ra40, p.Ra40));
+    EXPECT_TRUE(SameBits(expected.Ra, p.Ra));
+    EXPECT_TRUE(SameBits(expected.TrunkOffset, p.TrunkOffset));
+    EXPECT_TRUE(SameBits(expected.Tu, p.Tu));
+    ExpectSameBits(expected.L5S1Point, p.L5S1Point);
+    ExpectSameBits(expected.CmPelvis, p.CmPelvis);
+    ExpectSameBits(expected.CmTrunk, p.CmTrunk);
+  }
 }
 
 TEST(Posture, ExtremeAnglesTerminateWithFiniteJoints) {
