@@ -48,6 +48,8 @@ bool MainController::ShowSetCalculated() {
     s_.cmbPName.index = current - 1;
     s_.cmbPName.text = list.sets[current - 1].Name;
     s_.hsPara.value = current;
+    // The arrows step from the number shown, however it was reached.
+    s_.udCRec.value = current;
   }
   s_.lblCRec = std::to_string(current);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "fake_main_view.h"
 #include "workbook/file_access.h"
@@ -157,6 +158,29 @@ TEST(ScrollBar, LargeChangeGrowsWithTheList) {
   EXPECT_EQ(30, w.s.hsPara.maximum);
   w.controller.OnDelete();
   EXPECT_EQ(1, w.s.hsPara.largeChange);
+}
+
+// Issue 8: the arrows stepped from a value of their own, not from the number shown.
+TEST(UpDown, StepsFromTheSetShownHoweverItWasReached) {
+  struct Case {
+    const char* how;
+    std::function<void(MainController&)> browse;
+    int shown;
+  };
+  const Case cases[] = {
+      {"name list", [](MainController& c) { c.OnNameChosen(5); }, 6},
+      {"scroll bar", [](MainController& c) { c.OnScrollBar(2); }, 2},
+      {"first set", [](MainController& c) { c.OnFirstSet(); }, 1},
+      {"last set", [](MainController& c) { c.OnLastSet(); }, 8},
+  };
+  for (const Case& c : cases) {
+    Workbench w;
+    for (int i = 0; i < 8; ++i) w.Add(std::to_string(i));
+    w.controller.OnUpDown(4);
+    c.browse(w.controller);
+    EXPECT_EQ(c.shown, w.s.udCRec.value) << c.how;
+    EXPECT_EQ(c.shown, w.s.list.current) << c.how;
+  }
 }
 
 TEST(ShowSet, ASittingSetDropsTheContactsTheChairExcludes) {

@@ -12,6 +12,7 @@
 
 #include "test_window.h"
 #include "main_window/qt/name_combo_box.h"
+#include "main_window/qt/spin_box_field.h"
 
 namespace lumbatec {
 
@@ -115,6 +116,19 @@ class ListControlsTest : public QObject {
     QCOMPARE(S().list.current, 2);
     QCOMPARE(W().Text(Field::Lw), QStringLiteral("25"));
     QCOMPARE(NameBox()->currentText(), QStringLiteral("a"));
+  }
+
+  void theSetNumberArrowsStepFromTheNumberShown() {
+    for (int i = 0; i < 6; ++i) StoreAs(QString::number(i));
+    SpinArrows* arrows = W().Widgets().udCRec;
+    QTest::mouseClick(arrows->DownButton(), Qt::LeftButton);
+    QCOMPARE(S().list.current, 1);
+    W().Widgets().hsPara->setValue(6);  // browsing by the scroll bar
+    QTest::mouseClick(arrows->UpButton(), Qt::LeftButton);
+    QCOMPARE(S().list.current, 6);  // the last set: nothing beyond it
+    QTest::mouseClick(arrows->DownButton(), Qt::LeftButton);
+    QCOMPARE(S().list.current, 5);
+    QCOMPARE(W().Widgets().lblCRec->text(), QStringLiteral("5"));
   }
 };
 
