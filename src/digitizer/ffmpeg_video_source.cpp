@@ -1,0 +1,189 @@
+#include "digitizer/ffmpeg_video_source.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
+#include <algorithm>
+#include <limits>
+
+#include "digitizer/decoded_frame_cache.h"
+#include "digitizer/ffmpeg_clip.h"
+#include "digitizer/ffmpeg_frame_image.h"
+
+namespace lumbatec {
+
+namespace {
+
+// Decoded frames kept for stepping back: about 50 frames of 1080p.
+constexpr std::size_t kCacheBytes = 160u << 20;
+// Going forward by up to this many frames decodes on rather than seeking.
+constexpr int kForwardWindow = 64;
+// First distance, in frames, by which a seek that landed past its frame backs off.
+constexpr std::int64_t kFirstBackOff = 32;
+
+std::string NoFrameMessage(int n) {
+  return "動画のフレーム " + std::to_string(n) + " を復号できません";
+}
+
+}  // namespace
+
+struct FfmpegVideoSource::Impl {
+  std::unique_ptr<FfmpegClip> clip;
+  FrameImageConverter converter;
+  DecodedFrameCache cache;
+  AVRational timeBase{1, 1};
+  AVRational rate{0, 1};  // frames per second; 0/1 when the clip does not tell
+  // Frames numbered by counting from the start, where timestamps cannot be trusted after a
+  // seek (or are missing): going back means decoding again from the first frame.
+  bool counted = false;
+  std::int64_t ts0 = 0;  // timestamp of frame 0
+  int frameCount = 0;
+  int width = 0;
+  int height = 0;
+  int lastDecoded = -1;  // frame the decoder gave last; -1 when it must seek first
+
+  explicit Impl(std::unique_ptr<FfmpegClip> c)
+      : clip(std::move(c)), converter(UprightQuarterTurns(clip->Stream())) {}
+
+  std::int64_t TimestampOf(std::int64_t n) const {
+    return ts0 + av_rescale_q(n, av_inv_q(rate), timeBase);
+  }
+
+  // The frame's number from its timestamp. A frame without one follows the frame before;
+  // right after a seek there is none before, and it is passed over.
+  int NumberOf(const AVFrame& frame) const {
+    const std::int64_t ts = frame.best_effort_timestamp;
+    if (counted) return lastDecoded + 1;
+    if (ts == AV_NOPTS_VALUE) return lastDecoded >= 0 ? lastDecoded + 1 : -1;
+    const std::int64_t n =
+        av_rescale_q_rnd(ts - ts0, timeBase, av_inv_q(rate),
+                         static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+    return static_cast<int>(std::clamp<std::int64_t>(n, -1, std::numeric_limits<int>::max()));
+  }
+
+  // Decodes the next frame with a number of 0 or more and keeps it; -1 at the end.
+  int DecodeNext(FramePtr& frame) {
+    for (;;) {
+      frame = clip->NextFrame();
+      if (!frame) return -1;
+      const int n = NumberOf(*frame);
+      if (n < 0) continue;  // unnumbered, or shown before frame 0
+      cache.Put(n, *frame);
+      return n;
+    }
+  }
+
+  // Whether decoding on from the last frame reaches n sooner than a seek would.
+  bool DecodesOnTo(int n) const {
+    if (lastDecoded < 0 || n <= lastDecoded) return false;
+    if (counted || n - lastDecoded <= kForwardWindow) return true;
+    const auto key = clip->IndexedKeyFrameAtOrBefore(TimestampOf(n));
+    return key && *key <= TimestampOf(lastDecoded);
+  }
+
+  // Decodes the first frame after a move of the demuxer; true when it is frame n or earlier.
+  bool LandedAtOrBefore(bool moved, int n) {
+    if (!moved) return false;
+    lastDecoded = -1;
+    FramePtr frame;
+    lastDecoded = DecodeNext(frame);
+    return lastDecoded >= 0 && lastDecoded <= n;
+  }
+
+  // Positions the decoder on a frame at or before n, backing off further where the demuxer
+  // lands past it, and going back to the very start as the last resort.
+  bool SeekAtOrBefore(int n) {
+    if (!counted) {
+      for (std::int64_t back = 0; n - back > 0; back = back == 0 ? kFirstBackOff : 2 * back) {
+        if (LandedAtOrBefore(clip->SeekBackwardTo(TimestampOf(n - back)), n)) return true;
+      }
+      if (LandedAtOrBefore(clip->SeekBackwardTo(ts0), n)) return true;
+    }
+    return LandedAtOrBefore(clip->RewindByBytes(), n) ||
+           LandedAtOrBefore(clip->SeekBackwardTo(clip->Stream().start_time == AV_NOPTS_VALUE
+                                                     ? 0
+                                                     : clip->Stream().start_time),
+                            n);
+  }
+
+  Result<VideoFrame> DecodeOnTo(int n) {
+    int before = lastDecoded;  // shown in place of n if the clip lacks frame n
+    for (;;) {
+      FramePtr frame;
+      const int got = DecodeNext(frame);
+      if (got < 0) {
+        // The file ends before frame n: it is cut off, and has only the frames seen.
+        lastDecoded = -1;
+        if (before >= 0) frameCount = std::min(frameCount, before + 1);
+        return Result<VideoFrame>::Failure(NoFrameMessage(n));
+      }
+      lastDecoded = got;
+      if (got == n) return converter.Convert(*frame);
+      if (got > n) {
+        const AVFrame* shown = before >= 0 ? cache.Find(before) : nullptr;
+        return converter.Convert(shown ? *shown : *frame);
+      }
+      before = std::max(before, got);
+    }
+  }
+
+  int CountFrames(const std::string& path) const {
+    const std::int64_t indexed = clip->IndexedPacketsInFile();
+    std::int64_t count = indexed >= 0 ? indexed : clip->Stream().nb_frames;
+    // MPEG program streams and Matroska do not store a frame count.
+    if (count <= 0) count = CountVideoPackets(path, clip->Stream().index);
+    return static_cast<int>(std::clamp<std::int64_t>(count, 1, std::numeric_limits<int>::max()));
+  }
+};
+
+Result<std::unique_ptr<FfmpegVideoSource>> FfmpegVideoSource::Open(const std::string& path) {
+  using R = Result<std::unique_ptr<FfmpegVideoSource>>;
+  auto clip = FfmpegClip::Open(path);
+  if (!clip.IsOk()) return R::Failure(clip.Message());
+  auto impl = std::make_unique<Impl>(std::move(clip).Value());
+  impl->timeBase = impl->clip->Stream().time_base;
+  impl->rate = impl->clip->FrameRate();
+
+  FramePtr first = impl->clip->NextFrame();
+  if (!first) return R::Failure("動画のフレームを復号できません");
+  impl->ts0 = first->best_effort_timestamp;
+  impl->counted =
+      impl->rate.num <= 0 || impl->ts0 == AV_NOPTS_VALUE || !impl->clip->TimestampsSurviveSeeks();
+  impl->cache.SetBudget(kCacheBytes,
+                        static_cast<std::size_t>(std::max(
+                            1, av_image_get_buffer_size(static_cast<AVPixelFormat>(first->format),
+                                                        first->width, first->height, 1))));
+  impl->cache.Put(0, *first);
+  impl->lastDecoded = 0;
+  const bool sideways = UprightQuarterTurns(impl->clip->Stream()) % 2 == 1;
+  impl->width = sideways ? first->height : first->width;
+  impl->height = sideways ? first->width : first->height;
+  impl->frameCount = impl->CountFrames(path);
+  return R(std::unique_ptr<FfmpegVideoSource>(new FfmpegVideoSource(std::move(impl))));
+}
+
+FfmpegVideoSource::FfmpegVideoSource(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FfmpegVideoSource::~FfmpegVideoSource() = default;
+
+int FfmpegVideoSource::FrameCount() const { return impl_->frameCount; }
+
+double FfmpegVideoSource::FramesPerSecond() const { return av_q2d(impl_->rate); }
+
+int FfmpegVideoSource::Width() const { return impl_->width; }
+int FfmpegVideoSource::Height() const { return impl_->height; }
+
+Result<VideoFrame> FfmpegVideoSource::Read(int n) {
+  Impl& s = *impl_;
+  if (n < 0 || n >= s.frameCount) {
+    return Result<VideoFrame>::Failure("動画のフレーム番号は 0 から " +
+                                       std::to_string(s.frameCount - 1) + " までです");
+  }
+  if (const AVFrame* kept = s.cache.Find(n)) return s.converter.Convert(*kept);
+  if (!s.DecodesOnTo(n) && !s.SeekAtOrBefore(n))
+    return Result<VideoFrame>::Failure(NoFrameMessage(n));
+  if (const AVFrame* landed = s.cache.Find(n)) return s.converter.Convert(*landed);
+  return s.DecodeOnTo(n);
+}
+
+}  // namespace lumbatec
