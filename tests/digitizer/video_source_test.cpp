@@ -15,29 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ClipRecipe;
+using test::kClips;
 using test::MakeClip;
 using test::ReadFrameNumber;
-
-constexpr const char* kH264Gop250 =
-    "-c:v libx264 -preset veryfast -crf 10 -g 250 -keyint_min 250 -sc_threshold 0 -bf 3 "
-    "-pix_fmt yuv420p";
-
-// The containers and codecs analysts bring: camera AVI, phone MP4 and MOV with long
-// key-frame intervals, MPEG program streams, Matroska.
-const ClipRecipe kClips[] = {
-    {"AviMjpeg", ".avi", "30", 90, "-c:v mjpeg -q:v 2"},
-    {"AviMpeg4BFrames", ".avi", "30", 150, "-c:v mpeg4 -q:v 2 -bf 2 -g 30"},
-    {"Mp4H264Gop250", ".mp4", "30", 400, kH264Gop250},
-    {"MovH264Gop250", ".mov", "30", 400, kH264Gop250},
-    {"Mpeg2ProgramStream", ".mpeg", "25", 150, "-c:v mpeg2video -q:v 2 -bf 2 -g 15 -f vob"},
-    {"Mpeg1SystemStream", ".mpg", "25", 100, "-c:v mpeg1video -q:v 2 -bf 2 -g 15 -f mpeg"},
-    {"Mp4At29_97", ".mp4", "30000/1001", 150,
-     "-c:v libx264 -preset veryfast -crf 10 -g 60 -bf 2 -pix_fmt yuv420p"},
-    {"MkvH264", ".mkv", "30", 300, kH264Gop250},
-    {"Mp4RotationTag", ".mp4", "30", 60,
-     "-c:v libx264 -preset veryfast -crf 10 -g 30 -bf 2 -pix_fmt yuv420p", 1,
-     "-metadata:s:v:0 rotate=90"},
-};
 
 double RateOf(const char* rate) {
   const std::string r = rate;

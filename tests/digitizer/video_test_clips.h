@@ -38,6 +38,38 @@ inline std::string ShellQuote(const std::string& s) {
   return quoted + "'";
 }
 
+inline constexpr const char* kH264Gop250 =
+    "-c:v libx264 -preset veryfast -crf 10 -g 250 -keyint_min 250 -sc_threshold 0 -bf 3 "
+    "-pix_fmt yuv420p";
+
+// The containers and codecs analysts bring: camera AVI, phone MP4 and MOV with long
+// key-frame intervals, MPEG program streams, Matroska; a clip at 29.97 frames per second and
+// one recorded sideways.
+inline const ClipRecipe kAviMjpeg = {"AviMjpeg", ".avi", "30", 90, "-c:v mjpeg -q:v 2"};
+inline const ClipRecipe kMp4H264Gop250 = {"Mp4H264Gop250", ".mp4", "30", 400, kH264Gop250};
+inline const ClipRecipe kMp4At29_97 = {
+    "Mp4At29_97", ".mp4", "30000/1001", 150,
+    "-c:v libx264 -preset veryfast -crf 10 -g 60 -bf 2 -pix_fmt yuv420p"};
+inline const ClipRecipe kMp4RotationTag = {
+    "Mp4RotationTag",
+    ".mp4",
+    "30",
+    60,
+    "-c:v libx264 -preset veryfast -crf 10 -g 30 -bf 2 -pix_fmt yuv420p",
+    1,
+    "-metadata:s:v:0 rotate=90"};
+inline const ClipRecipe kClips[] = {
+    kAviMjpeg,
+    {"AviMpeg4BFrames", ".avi", "30", 150, "-c:v mpeg4 -q:v 2 -bf 2 -g 30"},
+    kMp4H264Gop250,
+    {"MovH264Gop250", ".mov", "30", 400, kH264Gop250},
+    {"Mpeg2ProgramStream", ".mpeg", "25", 150, "-c:v mpeg2video -q:v 2 -bf 2 -g 15 -f vob"},
+    {"Mpeg1SystemStream", ".mpg", "25", 100, "-c:v mpeg1video -q:v 2 -bf 2 -g 15 -f mpeg"},
+    kMp4At29_97,
+    {"MkvH264", ".mkv", "30", 300, kH264Gop250},
+    kMp4RotationTag,
+};
+
 // Makes the clip unless it exists; fails the test when ffmpeg cannot.
 inline std::filesystem::path MakeClip(const ClipRecipe& recipe) {
   namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
 #include "app/cli/export_command.h"
+#include "app/cli/frame_command.h"
 #include "app/cli/measure_command.h"
 #include "app/cli/pdf_command.h"
 #include "app/cli/workbook_commands.h"
@@ -26,6 +27,7 @@ const char* const kUsage =
     "  pdf        パラメータファイルのセットの報告書を PDF に書き出す\n"
     "  measure    パラメータファイルのセットのランドマークから姿勢を計測する\n"
     "  export     パラメータファイルの全セットの表を CSV に書き出す\n"
+    "  frame      動画の 1 フレームを PNG に書き出す (--info で動画の情報)\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
   if (command == "export") return lumbatec::RunExportCommand(rest, std::cout, std::cerr);
   if (command == "pdf") return lumbatec::RunPdfCommand(rest, std::cout, std::cerr);
   if (command == "measure") return lumbatec::RunMeasureCommand(rest, std::cout, std::cerr);
+  if (command == "frame") return lumbatec::RunFrameCommand(rest, std::cout, std::cerr);
   std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
   return lumbatec::kExitUsage;
 }
