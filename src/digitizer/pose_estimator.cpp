@@ -4,7 +4,7 @@ namespace lumbatec {
 
 namespace {
 
-Result<PoseResult> RunOnBody(PoseModel& model, const RgbImage& image, const PoseResult& found) {
+Result<PoseResult> RunOnBody(PoseModel& model, const PoseImage& image, const PoseResult& found) {
   return model.Run(image, CalcBodyRegion(found.bodyCentre, found.bodyExtent));
 }
 
@@ -17,14 +17,14 @@ Result<PoseResult> PersonOnly(Result<PoseResult> result) {
 
 }  // namespace
 
-Result<PoseResult> EstimatePose(PoseModel& model, const RgbImage& image) {
+Result<PoseResult> EstimatePose(PoseModel& model, const PoseImage& image) {
   const Result<PoseResult> whole =
       PersonOnly(model.Run(image, CalcLetterboxRegion(image.width, image.height)));
   if (!whole.IsOk()) return whole;
   return PersonOnly(RunOnBody(model, image, whole.Value()));
 }
 
-Result<PoseResult> PoseTracker::Next(const RgbImage& image) {
+Result<PoseResult> PoseTracker::Next(const PoseImage& image) {
   Result<PoseResult> result = Result<PoseResult>::Failure(kNoPersonMessage);
   if (region_) result = PersonOnly(model_.Run(image, *region_));
   if (!result.IsOk()) result = EstimatePose(model_, image);

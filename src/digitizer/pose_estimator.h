@@ -12,7 +12,7 @@
 namespace lumbatec {
 
 // The keypoints of the second pass; a Japanese message when no person is found.
-Result<PoseResult> EstimatePose(PoseModel& model, const RgbImage& image);
+Result<PoseResult> EstimatePose(PoseModel& model, const PoseImage& image);
 
 // Follows one person through the frames of a video: each frame's region is the body's
 // square from the previous frame, so a frame takes one pass; the first frame, and a frame
@@ -21,7 +21,7 @@ class PoseTracker {
  public:
   explicit PoseTracker(PoseModel& model) : model_(model) {}
 
-  Result<PoseResult> Next(const RgbImage& image);
+  Result<PoseResult> Next(const PoseImage& image);
   // Forgets the previous frame, after a jump in the video.
   void Reset() { region_.reset(); }
 

@@ -1,5 +1,6 @@
 #include "digitizer/pose_model.h"
 
+#include <bit>
 #include <cmath>
 #include <opencv2/core.hpp>
 #include <opencv2/core/utils/logger.hpp>
@@ -15,6 +16,9 @@
 namespace lumbatec {
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "PixelLayout::kXrgb32 is read as the bytes B, G, R, 0xff");
 
 // Outputs of the network: 39 points of 5 values (x, y, z in input pixels, then the logits of
 // visibility and presence); the probability that a person is in view; the person mask.
@@ -80,19 +84,22 @@ PoseModel::PoseModel(PoseModel&&) noexcept = default;
 PoseModel& PoseModel::operator=(PoseModel&&) noexcept = default;
 PoseModel::~PoseModel() = default;
 
-Result<PoseResult> PoseModel::Run(const RgbImage& image, const PoseRegion& region) {
+Result<PoseResult> PoseModel::Run(const PoseImage& image, const PoseRegion& region) {
+  const bool words = image.layout == PixelLayout::kXrgb32;
   if (image.data == nullptr || image.width <= 0 || image.height <= 0 ||
-      image.stride < 3 * image.width) {
+      image.stride < (words ? 4 : 3) * image.width) {
     return Result<PoseResult>::Failure("姿勢推定する画像がありません");
   }
   if (!(region.side > 0)) return Result<PoseResult>::Failure(kNoPersonMessage);
   try {
-    const cv::Mat picture(image.height, image.width, CV_8UC3, const_cast<std::uint8_t*>(image.data),
-                          image.stride);
+    const cv::Mat picture(image.height, image.width, words ? CV_8UC4 : CV_8UC3,
+                          const_cast<std::uint8_t*>(image.data), image.stride);
     cv::Mat input;
     cv::warpAffine(picture, input, InputToPictureMatrix(region),
                    cv::Size(kPoseInputSize, kPoseInputSize),
                    cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT);
+    // 0xffRRGGBB words lie in memory as B, G, R, 0xff on little-endian machines.
+    if (words) cv::cvtColor(input, input, cv::COLOR_BGRA2RGB);
     net_->net.setInput(cv::dnn::blobFromImage(input, 1.0 / 255));
     std::vector<cv::Mat> outs;
     net_->net.forward(outs, kOutputs);
@@ -117,7 +124,7 @@ Result<PoseModel> LoadPoseModel(const std::filesystem::path& path) {
   }
   PoseModel model(std::move(net));
   const std::vector<std::uint8_t> blank(3 * kPoseInputSize * kPoseInputSize, 0);
-  const RgbImage image{blank.data(), kPoseInputSize, kPoseInputSize, 3 * kPoseInputSize};
+  const PoseImage image{blank.data(), kPoseInputSize, kPoseInputSize, 3 * kPoseInputSize};
   if (!model.Run(image, CalcLetterboxRegion(kPoseInputSize, kPoseInputSize)).IsOk()) {
     return Result<PoseModel>::Failure(DamagedMessage(path));
   }

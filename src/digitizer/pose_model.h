@@ -15,12 +15,19 @@ namespace lumbatec {
 // The file name of the model beside the programs.
 inline constexpr char kPoseModelFileName[] = "blazepose-full.onnx";
 
-// A picture in memory: 3 bytes a pixel in the order R, G, B; `stride` bytes a row.
-struct RgbImage {
+// How the pixels of a picture lie in memory.
+enum class PixelLayout {
+  kRgb24,  // 3 bytes a pixel: R, G, B
+  kXrgb32  // one 32-bit word a pixel, 0xffRRGGBB in the machine's byte order
+};
+
+// A picture in memory, rows from the top, `stride` bytes a row.
+struct PoseImage {
   const std::uint8_t* data = nullptr;
   int width = 0;
   int height = 0;
   int stride = 0;
+  PixelLayout layout = PixelLayout::kRgb24;
 };
 
 class PoseModel {
@@ -31,7 +38,7 @@ class PoseModel {
 
   // Runs the network on a region of the picture (parts outside the picture count as
   // black). Not thread-safe: one model serves one thread at a time.
-  Result<PoseResult> Run(const RgbImage& image, const PoseRegion& region);
+  Result<PoseResult> Run(const PoseImage& image, const PoseRegion& region);
 
  private:
   friend Result<PoseModel> LoadPoseModel(const std::filesystem::path& path);

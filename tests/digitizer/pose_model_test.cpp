@@ -34,7 +34,7 @@ PoseModel* SharedModel() {
 
 struct RgbPicture {
   cv::Mat pixels;
-  RgbImage View() const { return {pixels.data, pixels.cols, pixels.rows, int(pixels.step)}; }
+  PoseImage View() const { return {pixels.data, pixels.cols, pixels.rows, int(pixels.step)}; }
 };
 
 RgbPicture ReadRgb(const fs::path& path) {
@@ -74,12 +74,12 @@ TEST(PoseModel, PictureWithoutAPersonOrWithoutPixelsIsRefused) {
   SKIP_WITHOUT_MODEL();
   ASSERT_NE(nullptr, SharedModel());
   const cv::Mat grey(240, 320, CV_8UC3, cv::Scalar(128, 128, 128));
-  const RgbImage image{grey.data, grey.cols, grey.rows, int(grey.step)};
+  const PoseImage image{grey.data, grey.cols, grey.rows, int(grey.step)};
   const Result<PoseResult> none = EstimatePose(*SharedModel(), image);
   ASSERT_FALSE(none.IsOk());
   EXPECT_EQ(kNoPersonMessage, none.Message());
-  EXPECT_FALSE(SharedModel()->Run(RgbImage{}, CalcLetterboxRegion(320, 240)).IsOk());
-  const RgbImage shortRows{grey.data, grey.cols, grey.rows, grey.cols};
+  EXPECT_FALSE(SharedModel()->Run(PoseImage{}, CalcLetterboxRegion(320, 240)).IsOk());
+  const PoseImage shortRows{grey.data, grey.cols, grey.rows, grey.cols};
   EXPECT_FALSE(SharedModel()->Run(shortRows, CalcLetterboxRegion(320, 240)).IsOk());
 }
 
@@ -100,6 +100,25 @@ TEST(PoseModel, ReferencePhotographGivesTheRecordedLandmarks) {
     EXPECT_NEAR(expected[i].y, p.points[i].y * 342, 0.5) << "landmark " << i;
   }
   EXPECT_EQ('R', p.facing);
+}
+
+TEST(PoseModel, PixelsAsThirtyTwoBitWordsGiveTheSameKeypoints) {
+  SKIP_WITHOUT_MODEL();
+  if (!fs::exists(kMessi)) GTEST_SKIP() << kMessi << " is absent (Debian package opencv-doc)";
+  ASSERT_NE(nullptr, SharedModel());
+  const RgbPicture rgb = ReadRgb(kMessi);
+  cv::Mat words;  // B, G, R, 0xff in memory: 0xffRRGGBB on a little-endian machine
+  cv::cvtColor(cv::imread(kMessi.string()), words, cv::COLOR_BGR2BGRA);
+  const PoseImage wordImage{words.data, words.cols, words.rows, int(words.step),
+                            PixelLayout::kXrgb32};
+  const Result<PoseResult> fromBytes = EstimatePose(*SharedModel(), rgb.View());
+  const Result<PoseResult> fromWords = EstimatePose(*SharedModel(), wordImage);
+  ASSERT_TRUE(fromBytes.IsOk()) << fromBytes.Message();
+  ASSERT_TRUE(fromWords.IsOk()) << fromWords.Message();
+  for (int i = 0; i < kPoseKeypointCount; ++i) {
+    EXPECT_EQ(fromBytes.Value().keypoints[i].at.x, fromWords.Value().keypoints[i].at.x) << i;
+    EXPECT_EQ(fromBytes.Value().keypoints[i].at.y, fromWords.Value().keypoints[i].at.y) << i;
+  }
 }
 
 // The tracker's first frame takes the two passes; each later frame one pass on the body's

@@ -13,6 +13,7 @@
 #include "app/cli/frame_command.h"
 #include "app/cli/measure_command.h"
 #include "app/cli/pdf_command.h"
+#include "app/cli/pose_command.h"
 #include "app/cli/workbook_commands.h"
 
 namespace {
@@ -28,6 +29,7 @@ const char* const kUsage =
     "  measure    パラメータファイルのセットのランドマークから姿勢を計測する\n"
     "  export     パラメータファイルの全セットの表を CSV に書き出す\n"
     "  frame      動画の 1 フレームを PNG に書き出す (--info で動画の情報)\n"
+    "  pose       画像の人物の標点を姿勢推定モデルで推定する\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
   if (command == "pdf") return lumbatec::RunPdfCommand(rest, std::cout, std::cerr);
   if (command == "measure") return lumbatec::RunMeasureCommand(rest, std::cout, std::cerr);
   if (command == "frame") return lumbatec::RunFrameCommand(rest, std::cout, std::cerr);
+  if (command == "pose") return lumbatec::RunPoseCommand(rest, std::cout, std::cerr);
   std::cerr << "lumbatec-cli: 不明なサブコマンドです: " << command << "\n" << kUsage;
   return lumbatec::kExitUsage;
 }
