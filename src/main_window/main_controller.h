@@ -10,6 +10,7 @@
 #include "main_window/main_state.h"
 #include "main_window/main_view.h"
 #include "main_window/options_form.h"  // options block below
+#include "main_window/spin_steps.h"
 
 namespace lumbatec {
 
@@ -17,9 +18,6 @@ enum class Template {
   Squatting, ForwardBending, Standing, Sitting,
   Male50, Male5, Male95, Female50, Female5, Female95
 };
-
-// Spin arrows: a click steps the box's number by one within the control's range.
-enum class SpinDirection { Down = -1, Up = 1 };
 
 // Sort order of the stored sets by name.
 enum class SortOrder { Ascending = 1, Descending = 2 };

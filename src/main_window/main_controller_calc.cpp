@@ -5,19 +5,17 @@
 #include "model/run_model.h"
 #include "presentation/result_text.h"
 #include "model/read_inputs.h"
+#include "main_window/calculate_from_inputs.h"
 #include "main_window/main_controller.h"
 
 namespace lumbatec {
 
 bool MainController::RecalculateFromInputs() {
-  if (!ReadInputs(s_.form, s_.model).Valid()) {
+  if (!CalculateFromInputs(s_.form, s_.model).Valid()) {
     ClearResults(ClearScope::KeepFriction);
     return false;
   }
-  ParameterSet& w = s_.model.working;
-  w.Rh = 90 - w.T - w.V + w.K;
-  s_.form.Text(Field::Rh) = FormatAngle(w.Rh);
-  CalculateAndPresent();
+  PresentResults();
   return true;
 }
 

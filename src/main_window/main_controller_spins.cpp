@@ -12,39 +12,11 @@
 namespace lumbatec {
 namespace {
 
-struct SpinRange {
-  double minimum;
-  double maximum;
-};
-
-SpinRange RangeOf(Field field) {
-  switch (field) {
-    case Field::Age: return {15, 100};
-    case Field::Ht: return {100, 250};
-    case Field::Bw: return {20, 300};
-    case Field::Nk: return {-60, 60};
-    case Field::T: return {-60, 135};
-    case Field::Rh: return {0, 180};
-    case Field::K: return {0, 180};
-    case Field::V: return {-45, 135};
-    case Field::Lw: return {0, 500};
-    case Field::Ld: return {-100, 300};
-    case Field::Lh: return {-50, 250};
-    case Field::La: return {-180, 180};
-    case Field::Lmax: return {0, 400};
-  }
-  return {0, 0};
-}
-
 // Steps a box's number to the next whole number in the direction (97.5 goes to 98 or
 // 97), within the control's range. A box that holds no number is left alone.
 void StepText(std::string& text, SpinDirection direction, SpinRange range) {
   const std::optional<double> value = ParseNumber(text);
-  if (!value) return;
-  double next = direction == SpinDirection::Up ? std::floor(*value) + 1 : std::ceil(*value) - 1;
-  if (next > range.maximum) next = range.maximum;
-  if (next < range.minimum) next = range.minimum;
-  text = FormatShortest(next);
+  if (value) text = FormatShortest(SpinStep(*value, direction, range));
 }
 
 std::string LoadLabel(double la) {
@@ -56,7 +28,7 @@ std::string LoadLabel(double la) {
 
 void MainController::OnSpin(Field field, SpinDirection direction) {
   if (!s_.UiReady) return;
-  StepText(s_.form.Text(field), direction, RangeOf(field));
+  StepText(s_.form.Text(field), direction, SpinRangeOf(field));
   switch (field) {
     case Field::Age:
     case Field::Nk:

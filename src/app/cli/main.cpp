@@ -14,6 +14,7 @@
 #include "app/cli/measure_command.h"
 #include "app/cli/pdf_command.h"
 #include "app/cli/pose_command.h"
+#include "app/cli/sweep_command.h"
 #include "app/cli/workbook_commands.h"
 
 namespace {
@@ -30,6 +31,7 @@ const char* const kUsage =
     "  export     パラメータファイルの全セットの表を CSV に書き出す\n"
     "  frame      動画の 1 フレームを PNG に書き出す (--info で動画の情報)\n"
     "  pose       画像の人物の標点を姿勢推定モデルで推定する\n"
+    "  sweep      1 つの入力を変えたときの結果の推移 (感度分析) を CSV で出力する\n"
     "\n"
     "各サブコマンドの説明: lumbatec-cli SUBCOMMAND --help\n";
 
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   if (command == "evaluate") return lumbatec::RunEvaluateCommand(rest, std::cout, std::cerr);
   if (command == "report") return lumbatec::RunReportCommand(rest, std::cout, std::cerr);
   if (command == "recalc") return lumbatec::RunRecalcCommand(rest, std::cout, std::cerr);
+  if (command == "sweep") return lumbatec::RunSweepCommand(rest, std::cout, std::cerr);
   if (command == "export") return lumbatec::RunExportCommand(rest, std::cout, std::cerr);
   if (command == "pdf") return lumbatec::RunPdfCommand(rest, std::cout, std::cerr);
   if (command == "measure") return lumbatec::RunMeasureCommand(rest, std::cout, std::cerr);

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Exports a workbook with lumbatec-cli in both encodings and reads the tables back with
-Python's csv module, as a spreadsheet would: one header of the workbook's English keys,
-one row per set, every number readable, names intact (also one holding a comma)."""
+"""Reads what lumbatec-cli writes as CSV with Python's csv module, as a spreadsheet would.
+export, in both encodings: one header of the workbook's English keys, one row per set,
+every number readable, names intact (also one holding a comma). sweep: a curve whose row at
+the set's own value holds what evaluate gives for the set."""
 import argparse
 import csv
+import io
+import json
+import math
 import pathlib
 import subprocess
 import sys
@@ -21,6 +25,26 @@ def workbook_rows(pdt_bytes):
     keys = lines[3].split(",")
     rows = list(csv.reader(line for line in lines[4:] if line))
     return keys, rows
+
+
+def run(cli, *args):
+    done = subprocess.run([cli, *args], capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"{args[0]} failed: {done.stderr.decode(errors='replace')}")
+    return done.stdout.decode("utf-8")
+
+
+def check_sweep(cli):
+    rows = list(csv.reader(io.StringIO(run(cli, "sweep", "LoadWeight", "0", "50", "5",
+                                           "--results", "Fc,Fm"), newline="")))
+    assert rows[0] == ["LoadWeight", "Fc", "Fm"], rows[0]
+    curve = [[float(cell) for cell in row] for row in rows[1:]]
+    assert [row[0] for row in curve] == [5.0 * i for i in range(11)], curve
+    assert all(a[1] < b[1] for a, b in zip(curve, curve[1:])), "Fc grows with the load"
+    evaluated = json.loads(run(cli, "evaluate"))["results"]
+    at_set = next(row for row in curve if row[0] == 25)  # the default set's load
+    assert math.isclose(at_set[1], evaluated["Fc"], rel_tol=1e-14), (at_set, evaluated["Fc"])
+    assert math.isclose(at_set[2], evaluated["Fm"], rel_tol=1e-14), (at_set, evaluated["Fm"])
 
 
 def main():
@@ -63,7 +87,8 @@ def main():
             assert len(numbers) == len(header) - 2, row
             assert float(row[header.index("Fc")]) > 0, row
         assert rows[-1][0] == "箱,台車"
-    print(f"read {len(rows)} sets of {len(header)} columns in both encodings")
+    check_sweep(args.cli)
+    print(f"read {len(rows)} sets of {len(header)} columns in both encodings, and a sweep")
 
 
 if __name__ == "__main__":
