@@ -77,6 +77,9 @@ FramePtr FfmpegClip::NextFrame() {
                         (!dropUntilKey_ || (packet_->flags & AV_PKT_FLAG_KEY) != 0);
     if (wanted) {
       dropUntilKey_ = false;
+      const bool skippable = (format_->iformat->flags & AVFMT_SEEK_TO_PTS) != 0 &&
+                             packet_->pts != AV_NOPTS_VALUE && packet_->pts < decodeAllFrom_;
+      codec_->skip_frame = skippable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
       avcodec_send_packet(codec_, packet_);  // a damaged packet is skipped
     }
     av_packet_unref(packet_);

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ class FfmpegClip {
   // Moves to the key frame at or before ts (stream time base) and empties the decoder;
   // packets before the next key packet are dropped. False when the demuxer cannot seek.
   bool SeekBackwardTo(std::int64_t ts);
+  // Until a packet shown at or after pts comes, frames no other frame refers to are not
+  // decoded (nor given out): they cost time on the way to a frame and change nothing in it.
+  // Only where every packet carries its presentation time (MP4, MOV); elsewhere frames
+  // without a timestamp are numbered by counting, which needs them all. INT64_MIN ends it.
+  void SkipUnreferencedFramesBefore(std::int64_t pts) { decodeAllFrom_ = pts; }
   // Moves to the first byte of the file, for demuxers whose timestamp seeks cannot reach
   // the start; false where byte positions mean nothing.
   bool RewindByBytes();
@@ -64,6 +70,7 @@ class FfmpegClip {
   int stream_ = -1;
   bool dropUntilKey_ = false;  // after a seek, decoding starts at a key packet
   bool draining_ = false;      // the file has ended; the decoder gives up what it holds
+  std::int64_t decodeAllFrom_ = std::numeric_limits<std::int64_t>::min();
 };
 
 // Video packets of the stream with the given index, counted by reading the whole file

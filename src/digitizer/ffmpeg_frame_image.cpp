@@ -103,6 +103,7 @@ Result<VideoFrame> FrameImageConverter::Convert(const AVFrame& frame) {
       frame.height) {
     return Result<VideoFrame>::Failure("動画のフレームを変換できません");
   }
+  if (quarterTurns_ == 0) return image;
   return TurnCounterclockwise(image, quarterTurns_);
 }
 

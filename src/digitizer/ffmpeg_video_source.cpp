@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t kCacheBytes = 160u << 20;
 // Going forward by up to this many frames decodes on rather than seeking.
 constexpr int kForwardWindow = 64;
+constexpr std::int64_t kDecodeAll = std::numeric_limits<std::int64_t>::min();
 // First distance, in frames, by which a seek that landed past its frame backs off.
 constexpr std::int64_t kFirstBackOff = 32;
 
@@ -183,7 +184,12 @@ Result<VideoFrame> FfmpegVideoSource::Read(int n) {
   if (!s.DecodesOnTo(n) && !s.SeekAtOrBefore(n))
     return Result<VideoFrame>::Failure(NoFrameMessage(n));
   if (const AVFrame* landed = s.cache.Find(n)) return s.converter.Convert(*landed);
-  return s.DecodeOnTo(n);
+  // Frames too far before n to stay in the cache need not be shown at all.
+  const int keptFrom = n - static_cast<int>(s.cache.Capacity()) + 1;
+  s.clip->SkipUnreferencedFramesBefore(s.counted ? kDecodeAll : s.TimestampOf(keptFrom));
+  Result<VideoFrame> frame = s.DecodeOnTo(n);
+  s.clip->SkipUnreferencedFramesBefore(kDecodeAll);
+  return frame;
 }
 
 }  // namespace lumbatec
