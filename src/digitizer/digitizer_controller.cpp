@@ -155,16 +155,8 @@ void DigitizerController::Measure(bool store) {
     view_.ShowMessage({kProgramName, m.message, MessageIcon::Warning});
     return;
   }
-  ParameterSet& w = m_.model.working;
-  const MeasuredPosture& p = m.posture;
-  w.Nk = p.Nk;
-  w.T = p.T;
-  w.Rh = p.Rh;
-  w.K = p.K;
-  w.V = p.V;
-  w.Ld = p.Ld;
-  w.Lh = p.Lh;
-  m_.settings.CameraAngle = p.cameraAngle;
+  PutMeasuredPosture(m.posture, m_.model.working);
+  m_.settings.CameraAngle = m.posture.cameraAngle;
   main_.StartDigitizerHandOff(store);
 }
 

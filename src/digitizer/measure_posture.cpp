@@ -129,4 +129,14 @@ Measurement MeasurePosture(const PostureFrame& frame, Facing facing, float camer
   return {true, m, ""};
 }
 
+void PutMeasuredPosture(const MeasuredPosture& posture, ParameterSet& set) {
+  set.Nk = posture.Nk;
+  set.T = posture.T;
+  set.Rh = posture.Rh;
+  set.K = posture.K;
+  set.V = posture.V;
+  set.Ld = posture.Ld;
+  set.Lh = posture.Lh;
+}
+
 }  // namespace lumbatec

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "digitizer/posture_frame.h"
+#include "model/parameter_set.h"
 
 namespace lumbatec {
 
@@ -46,5 +47,8 @@ struct Measurement {
 // the body height Ht in metres. A frame whose body segments all have zero length, or a
 // height that is not a positive number, cannot be measured.
 Measurement MeasurePosture(const PostureFrame& frame, Facing facing, float cameraAngle, double Ht);
+
+// Writes the measured angles, Ld and Lh into the set; nothing else of it changes.
+void PutMeasuredPosture(const MeasuredPosture& posture, ParameterSet& set);
 
 }  // namespace lumbatec
