@@ -172,7 +172,13 @@ class MainController {
   // Files.
   bool AskToSave();
   bool SaveWorkbookAs();
+  // Writes the list to the open workbook's file, asking first when another program changed
+  // the file; true when written.
   bool WriteWorkbook();
+  // Writes the list to path, which becomes the open workbook's file; true when written.
+  bool WriteWorkbookTo(const std::string& path);
+  // Reads the open workbook's file again and shows its first set.
+  void ReloadWorkbook();
   bool ReadWorkbook(const std::string& path);
   void CloseDigitizer();
 

@@ -17,7 +17,6 @@ std::string Trimmed(std::string_view text) {
 }
 
 const char* const kPdtFilter = "パラメータファイル(*.pdt)|*.pdt";
-const char* const kPdtSaveFilter = "すべてのファイル (*.pdt)|*.pdt";
 
 }  // namespace
 
@@ -57,6 +56,7 @@ bool MainController::ReadWorkbook(const std::string& path) {
     view_.ShowMessage({"ファイル指定エラー", read.Message(), MessageIcon::Warning});
     if (s_.list.Count() > 0) s_.emptyListSet = s_.list.sets.front();
     s_.list = ParameterList{};
+    s_.disk = {};
     s_.title = WindowTitle("");
     FillNameBox();
     return false;
@@ -68,32 +68,10 @@ bool MainController::ReadWorkbook(const std::string& path) {
     s_.settings.AddPosition = contents.options->AddPosition;
     s_.settings.SaveResults = contents.options->SaveResults;
   }
+  s_.disk.stamp = contents.stamp;
   s_.title = WindowTitle(path);
   FillNameBox();
   return true;
-}
-
-bool MainController::WriteWorkbook() {
-  const Status written = WriteParameterFile(PathFromUtf8(s_.filePath), s_.list,
-                                            {s_.settings.AddPosition, s_.settings.SaveResults});
-  if (!written.IsOk()) {
-    view_.ShowMessage({kProgramName, written.Message(), MessageIcon::Warning});
-    return false;
-  }
-  s_.Modified = false;
-  s_.title = WindowTitle(s_.filePath);
-  return true;
-}
-
-bool MainController::AskToSave() {
-  if (!view_.AskYesNo({kProgramName, "現在のファイルを保存しますか", false,
-                       MessageIcon::Question})) {
-    return true;
-  }
-  // Leaving the workbook goes on only when its changes are safely written.
-  const bool saved = s_.filePath.empty() ? SaveWorkbookAs() : WriteWorkbook();
-  if (saved) s_.Modified = false;
-  return saved;
 }
 
 void MainController::CloseDigitizer() {
@@ -146,45 +124,6 @@ void MainController::OnOpenWorkbook() {
         view_.AskYesNo({kProgramName, "aviファイルも開きますか", false, MessageIcon::Question})) {
       s_.digitizer.picturePath = avi;
     }
-  }
-}
-
-void MainController::OnSaveWorkbookAs() {
-  if (!s_.UiReady) return;
-  SaveWorkbookAs();
-}
-
-bool MainController::SaveWorkbookAs() {
-  const std::string keptPath = s_.filePath, keptFolder = s_.folder;
-  const auto restore = [&] {
-    s_.filePath = keptPath;
-    s_.folder = keptFolder;
-    return false;
-  };
-  const std::optional<std::string> chosen = view_.AskSavePath(
-      {"パラメータ保存ファイル名指定", s_.filePath, kPdtSaveFilter, s_.folder});
-  if (!chosen || Trimmed(*chosen).empty()) return restore();
-  std::string path = *chosen;
-  if (path.size() < 5 || AsciiLower(path.substr(path.size() - 4)) != ".pdt") path += ".pdt";
-  s_.filePath = path;
-  s_.folder = FolderOf(path);
-  if (FileExists(path) &&
-      !view_.AskYesNo({kProgramName, "指定されたファイルは既に存在します.\r\n上書きしてよろしいですか",
-                       true, MessageIcon::Question})) {
-    return restore();
-  }
-  if (!WriteWorkbook()) return restore();
-  UpdateCommandStates();
-  return true;
-}
-
-void MainController::OnSaveWorkbook() {
-  if (!s_.UiReady) return;
-  if (!s_.filePath.empty() && FileExists(s_.filePath)) {
-    WriteWorkbook();
-    UpdateCommandStates();
-  } else {
-    SaveWorkbookAs();
   }
 }
 

@@ -146,24 +146,6 @@ void MainController::StoreResults() {
   s_.list.sets[s_.list.current - 1].Results = StoredResultsOf(s_.model.working.results);
 }
 
-void MainController::SaveAfterChange() {
-  s_.Modified = true;
-  if (s_.settings.SavePolicy != 1) return;
-  if (!s_.filePath.empty() && FileExists(s_.filePath)) {
-    WriteWorkbook();
-  } else {
-    SaveWorkbookAs();
-  }
-}
-
-void MainController::WriteWorkbookOrAsk() {
-  if (s_.filePath.empty()) {
-    SaveWorkbookAs();
-  } else {
-    WriteWorkbook();
-  }
-}
-
 void MainController::AfterListChange() {
   SetUpScrollBar();
   SetUpUpDown();
@@ -294,6 +276,7 @@ void MainController::OnRecalculateAll() {
     view_.ProcessPendingEvents();
     if (calculated) StoreResults();
   }
+  s_.Modified = true;  // until the fresh results are written
   WriteWorkbookOrAsk();
   WithUiCleared([&] {
     if (remembered >= 0 && remembered < list.Count()) s_.cmbPName.index = remembered;

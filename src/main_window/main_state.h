@@ -11,6 +11,7 @@
 #include "model/model_state.h"
 #include "presentation/posture_figure.h"
 #include "presentation/result_graphs.h"
+#include "workbook/file_stamp.h"
 #include "workbook/parameter_list.h"
 #include "workbook/settings_file.h"
 
@@ -65,6 +66,11 @@ struct DigitizerLink {
   std::array<double, 12> postureFrame{};  // working landmark frame
 };
 
+// The open workbook's file as the window last saw it, to keep other programs' work.
+struct WorkbookDisk {
+  std::optional<FileStamp> stamp;  // what the window read or last wrote; none: no file
+};
+
 inline const char* const kOriginMain = "frmMain";
 inline const char* const kOriginDigitizer = "frmDG";
 inline const char* const kProgramName = "Lumbatec";
@@ -81,6 +87,7 @@ struct MainState {
   std::string filePath;  // open workbook; empty: untitled
   std::string folder;    // where the open and save dialogs start
   bool Modified = false;
+  WorkbookDisk disk;
   bool UiReady = false;
   std::string ShowOrigin = kOriginMain;
   std::string title;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/input_form.h"
 #include "presentation/page_recording.h"
@@ -27,6 +28,16 @@ struct Question {
   MessageIcon icon = MessageIcon::Question;
 };
 
+// A question with buttons of its own, such as "はい", "いいえ", "キャンセル".
+struct Choice {
+  std::string title;
+  std::string text;
+  std::vector<std::string> buttons;  // captions, left to right
+  int defaultButton = 0;             // the answer of Enter
+  int escapeButton = 0;              // the answer of Esc and of the close box
+  MessageIcon icon = MessageIcon::Question;
+};
+
 // Lays the printed report out for the text metrics of the printer or PDF it goes to.
 using ReportMaker = std::function<PageRecording(const TextMetrics&)>;
 
@@ -44,6 +55,8 @@ class MainView {
   virtual void ShowMessage(const MessageRequest& message) = 0;
   // True for Yes.
   virtual bool AskYesNo(const Question& question) = 0;
+  // The index of the button chosen.
+  virtual int AskChoice(const Choice& choice) = 0;
   // The chosen path, or none when the dialog was cancelled.
   virtual std::optional<std::string> AskOpenPath(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> AskSavePath(const FileDialogRequest& request) = 0;

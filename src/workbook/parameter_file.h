@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "workbook/file_result.h"
+#include "workbook/file_stamp.h"
 #include "workbook/parameter_list.h"
 
 namespace lumbatec {
@@ -26,6 +27,8 @@ struct ParameterFileContents {
   // The options of a "Lumbatec2.5" or "Lumbatec2.2" file; older files carry none, and the
   // options in force stay as they are.
   std::optional<ParameterFileOptions> options;
+  // What the file held when it was read (ReadParameterFileAt); none without a file.
+  std::optional<FileStamp> stamp;
 };
 
 // The whole file, byte for byte. Fails (naming the set) when a set's name cannot be stored.

@@ -177,7 +177,7 @@ Result<OptionsLine> ReadOptionsLine(std::string_view raw, size_t numbers) {
 Result<ParameterFileContents> Contents(Result<ParameterList> list,
                                        std::optional<ParameterFileOptions> options) {
   if (!list.IsOk()) return Result<ParameterFileContents>::Failure(list.Message());
-  return ParameterFileContents{std::move(list).Value(), options};
+  return ParameterFileContents{std::move(list).Value(), options, std::nullopt};
 }
 
 Result<ParameterFileContents> MissingLine(size_t index) {
@@ -225,9 +225,16 @@ Result<ParameterFileContents> ReadParameterFile(std::string_view bytes) {
 Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path) {
   std::error_code error;
   if (path.empty() || !std::filesystem::exists(path, error)) return ParameterFileContents{};
+  const std::optional<FileStamp> before = ReadFileStamp(path);
   auto bytes = ReadFileBytes(path);
   if (!bytes.IsOk()) return Result<ParameterFileContents>::Failure(bytes.Message());
-  return ReadParameterFile(bytes.Value());
+  auto contents = ReadParameterFile(bytes.Value());
+  if (contents.IsOk() && before) {
+    ContentHash hash;
+    hash.Add(bytes.Value());
+    contents.Value().stamp = FileStamp{bytes.Value().size(), before->modifiedNs, hash.Value()};
+  }
+  return contents;
 }
 
 }  // namespace lumbatec

@@ -115,6 +115,20 @@ TEST(CliRecalc, StoresResultsThroughTmpAndBak) {
   EXPECT_EQ(first.Results[0], read.Value().list.sets[1].Results[0]);
 }
 
+TEST(CliRecalc, RefusesWhenTheFileChangedBetweenItsReadAndItsWrite) {
+  WorkbookFile file;
+  ParameterList theirs;
+  theirs.sets = {DefaultStoredSet()};
+  std::ostringstream err;
+  const int status = RecalculateFile(ParseWorkbookArgs({file.path.string()}, false), err, [&] {
+    ASSERT_TRUE(WriteParameterFile(file.path, theirs, {1, 1}).IsOk());
+  });
+  EXPECT_EQ(kExitFailed, status);
+  EXPECT_EQ(0u, err.str().find("lumbatec-cli recalc: ")) << err.str();
+  EXPECT_NE(std::string::npos, err.str().find("ほかのプログラムで変更されています")) << err.str();
+  EXPECT_EQ(1, ReadParameterFileAt(file.path).Value().list.Count());
+}
+
 TEST(CliRecalc, NothingIsWrittenOnError) {
   WorkbookFile file;
   const fs::path missing = file.folder / "missing.pdt";

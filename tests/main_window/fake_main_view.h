@@ -15,6 +15,7 @@ class FakeMainView : public MainView {
  public:
   std::vector<MessageRequest> messages;
   std::vector<Question> questions;
+  std::vector<Choice> choices;
   std::vector<FileDialogRequest> openDialogs;
   std::vector<FileDialogRequest> saveDialogs;
   std::vector<Field> focus;
@@ -22,6 +23,7 @@ class FakeMainView : public MainView {
   int pendingEvents = 0;
 
   std::deque<bool> answers;                         // Yes/No answers; Yes when empty
+  std::deque<int> choiceAnswers;                    // button indices; the default when empty
   std::deque<std::optional<std::string>> openPaths; // cancelled when empty
   std::deque<std::optional<std::string>> savePaths;
 
@@ -31,6 +33,13 @@ class FakeMainView : public MainView {
     if (answers.empty()) return true;
     const bool answer = answers.front();
     answers.pop_front();
+    return answer;
+  }
+  int AskChoice(const Choice& choice) override {
+    choices.push_back(choice);
+    if (choiceAnswers.empty()) return choice.defaultButton;
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
     return answer;
   }
   std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override {

@@ -293,7 +293,7 @@ TEST(FileMenu, ACancelledDialogChangesNothing) {
   Workbench w;
   w.Add("a");
   const std::string path = w.s.filePath;
-  w.view.answers = {false};       // not saved now
+  w.view.choiceAnswers = {1};     // not saved now ("いいえ")
   w.controller.OnOpenWorkbook();  // and the open dialog is cancelled
   EXPECT_EQ(path, w.s.filePath);
   EXPECT_EQ(1, w.s.list.Count());
@@ -336,10 +336,10 @@ TEST(FileMenu, QuitAsksOnlyWithUnsavedSets) {
 
   w.Add("b");
   w.s.filePath.clear();
-  w.view.answers = {true};
+  w.view.choiceAnswers = {0};  // "はい"
   w.view.savePaths = {};  // the save dialog is cancelled: the program stays open
   EXPECT_FALSE(w.controller.OnQuit());
-  EXPECT_EQ("現在のファイルを保存しますか", w.view.questions.back().text);
+  EXPECT_EQ("現在のファイルを保存しますか", w.view.choices.back().text);
 }
 
 TEST(HandOff, ShowsTheMeasuredAnglesAndStoresInNameOrder) {

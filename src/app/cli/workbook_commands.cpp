@@ -122,12 +122,18 @@ struct Workbench {
     }
     controller.ApplySettings(settings);
     s.filePath = path;
+    s.disk.stamp = contents.stamp;
     s.list = std::move(contents.list);
     s.list.current = 1;
     s.UiReady = true;
   }
-  void PrintMessages(std::ostream& err) const {
-    for (const MessageRequest& m : view.messages) err << m.title << ": " << m.text << "\n";
+  void PrintMessages(const char* command, std::ostream& err) const {
+    for (const MessageRequest& m : view.messages) {
+      std::string text = m.text;
+      for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, "\n");
+      err << "lumbatec-cli " << command << ": " << m.title << ": " << text << "\n";
+    }
   }
 };
 
@@ -219,6 +225,11 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const WorkbookArgs a = ParseWorkbookArgs(args, false);
   if (!a.usageError.empty()) return UsageError("recalc", a.usageError, err);
+  return RecalculateFile(a, err, [] {});
+}
+
+int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
+                    const std::function<void()>& betweenReadAndWrite) {
   Result<ParameterFileContents> read = ReadList(a.path);
   if (!read.IsOk()) {
     err << "lumbatec-cli recalc: " << read.Message() << "\n";
@@ -230,9 +241,11 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
   w.s.settings.SaveResults = 2;
+  betweenReadAndWrite();
   w.controller.OnRecalculateAll();
   if (w.s.Modified || !w.view.messages.empty()) {
-    w.PrintMessages(err);
+    w.PrintMessages("recalc", err);
+    if (w.s.Modified) err << "lumbatec-cli recalc: ファイルは書き込まれていません。\n";
     return kExitFailed;
   }
   return kExitDone;

@@ -36,6 +36,10 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
                     std::ostream& err);
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The recalc subcommand's work on well-formed arguments. betweenReadAndWrite runs after the
+// file was read and before the results are written (tests change the file there).
+int RecalculateFile(const WorkbookArgs& args, std::ostream& err,
+                    const std::function<void()>& betweenReadAndWrite);
 
 extern const char* const kReportHelp;
 extern const char* const kRecalcHelp;

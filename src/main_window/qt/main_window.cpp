@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "main_window/qt/about_box.h"
@@ -112,6 +114,26 @@ bool MainWindow::AskYesNo(const Question& question) {
   box.setDefaultButton(question.defaultNo ? QMessageBox::No : QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   return ExecMessageBox(box) == QMessageBox::Yes;
+}
+
+int MainWindow::AskChoice(const Choice& choice) {
+  QMessageBox box(ToQtIcon(choice.icon), Q(choice.title), MessageText(choice.text),
+                  QMessageBox::NoButton, DialogParent());
+  std::vector<QPushButton*> buttons;
+  for (const std::string& caption : choice.buttons) {
+    // One role for all keeps the buttons in the order given.
+    buttons.push_back(box.addButton(Q(caption), QMessageBox::ActionRole));
+  }
+  const auto at = [&](int index) {
+    return buttons.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(buttons.size()) - 1)));
+  };
+  box.setDefaultButton(at(choice.defaultButton));
+  box.setEscapeButton(at(choice.escapeButton));  // Esc and the close box
+  ExecMessageBox(box);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+  }
+  return choice.escapeButton;
 }
 
 std::optional<std::string> MainWindow::AskOpenPath(const FileDialogRequest& request) {

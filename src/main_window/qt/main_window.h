@@ -44,6 +44,7 @@ class MainWindow : public QMainWindow, public MainView {
   // MainView.
   void ShowMessage(const MessageRequest& message) override;
   bool AskYesNo(const Question& question) override;
+  int AskChoice(const Choice& choice) override;
   std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
   std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
   void FocusField(Field field) override;

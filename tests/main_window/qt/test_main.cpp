@@ -6,6 +6,7 @@ int RunMainWindowTests(int argc, char** argv);
 int RunDialogTests(int argc, char** argv);
 int RunHelperTests(int argc, char** argv);
 int RunListControlsTests(int argc, char** argv);
+int RunSaveQuestionTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   failed += RunDialogTests(argc, argv);
   failed += RunHelperTests(argc, argv);
   failed += RunListControlsTests(argc, argv);
+  failed += RunSaveQuestionTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }

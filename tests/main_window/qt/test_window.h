@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -43,6 +44,9 @@ class TestWindow : public MainWindow {
   std::vector<ShownFileDialog> fileDialogs;
   std::deque<std::optional<QString>> paths;  // cancelled when empty
   std::function<void(QDialog&)> onDialog;    // runs inside the modal dialog
+  // When set, message boxes run for real and this acts inside them (keys, clicks, close).
+  std::function<void(QMessageBox&)> onBox;
+  std::deque<QString> choiceAnswers;  // captions clicked in boxes with buttons of their own
 
   SpinBoxField* Box(Field f) const { return Widgets().FieldBox(f); }
   QString Text(Field f) const { return Box(f)->Edit()->text(); }
@@ -52,6 +56,19 @@ class TestWindow : public MainWindow {
     QAbstractButton* defaultButton = box.defaultButton();
     boxes.push_back({box.icon(), box.windowTitle(), box.text(),
                      defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton});
+    if (onBox) {
+      QTimer::singleShot(0, &box, [act = onBox, &box] { act(box); });
+      return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+    if (box.standardButtons() == QMessageBox::NoButton) {  // buttons of its own
+      QAbstractButton* chosen = box.defaultButton();
+      for (QAbstractButton* button : box.buttons()) {
+        if (!choiceAnswers.empty() && button->text() == choiceAnswers.front()) chosen = button;
+      }
+      if (!choiceAnswers.empty()) choiceAnswers.pop_front();
+      chosen->click();
+      return QMessageBox::NoButton;
+    }
     if (box.standardButtons() == QMessageBox::Ok) return QMessageBox::Ok;
     if (answers.empty()) return QMessageBox::Yes;
     const QMessageBox::StandardButton answer = answers.front();
