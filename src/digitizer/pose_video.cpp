@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace lumbatec {
 
@@ -18,12 +17,6 @@ PoseFrameRange DefaultPoseFrameRange(const VideoSource& video) {
 int PoseFrameCount(const PoseFrameRange& range) {
   if (range.every < 1 || range.first < 0 || range.last < range.first) return 0;
   return (range.last - range.first) / range.every + 1;
-}
-
-std::string FrameSetName(int frame) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%06d", frame);
-  return name;
 }
 
 PoseVideoRun::PoseVideoRun(VideoSource& video, PoseModel& model, PoseFrameRange range)

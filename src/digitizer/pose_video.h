@@ -6,6 +6,7 @@
 
 #include "digitizer/pose_estimator.h"
 #include "digitizer/pose_landmarks.h"
+#include "digitizer/video_player.h"  // FrameSetName, the name of a frame's set
 #include "digitizer/video_source.h"
 
 namespace lumbatec {
@@ -24,9 +25,6 @@ int DefaultPoseFrameStep(double framesPerSecond);
 PoseFrameRange DefaultPoseFrameRange(const VideoSource& video);
 // How many frames the range takes; 0 when it is empty or its step is below 1.
 int PoseFrameCount(const PoseFrameRange& range);
-
-// The name a set of a video frame is stored under: the frame number as six digits.
-std::string FrameSetName(int frame);
 
 struct ProposedVideoFrame {
   int frame = 0;
