@@ -121,6 +121,9 @@ class MainController {
 
  private:
   // Calculation.
+  bool AcceptInputs(const InputCheck& check, ClearScope scope);
+  bool PresentIfFinite(ClearScope scope);
+  bool ShowOutcome(const InputCheck& check, ClearScope scope, const ParameterSet& previousBefore);
   void PresentResults();
   void ClearResults(ClearScope scope);
   bool RefreshFmLimAndPresent();

@@ -11,29 +11,22 @@
 namespace lumbatec {
 
 bool MainController::RecalculateFromInputs() {
-  if (!CalculateFromInputs(s_.form, s_.model).Valid()) {
-    ClearResults(ClearScope::KeepFriction);
-    return false;
-  }
-  PresentResults();
-  return true;
+  const ParameterSet previous = s_.model.previous;
+  return ShowOutcome(CalculateFromInputs(s_.form, s_.model), ClearScope::KeepFriction, previous);
 }
 
 void MainController::CalculateAndPresent() {
   RunModel(s_.model);
-  PresentResults();
-  CopyInputFields(s_.model.working, s_.model.previous);
+  if (PresentIfFinite(ClearScope::KeepFriction)) CopyInputFields(s_.model.working, s_.model.previous);
 }
 
 void MainController::OnRecalculate() {
-  const InputCheck check = CalculateWithFmLim(s_.form, s_.model);
-  if (!check.Valid()) {
-    view_.FocusField(FieldOfTag(check.tag));
-    view_.ShowMessage({check.message, "正しい数値を入力してください！", MessageIcon::Warning});
-    ClearResults(ClearScope::All);
-    return;
-  }
-  PresentResults();
+  const ParameterSet previous = s_.model.previous;
+  if (ShowOutcome(CalculateWithFmLim(s_.form, s_.model), ClearScope::All, previous)) return;
+  const InputProblem& problem = *s_.inputProblem;
+  if (problem.field) view_.FocusField(*problem.field);
+  const std::string title = problem.field ? MessageOfField(*problem.field) : "計算エラー";
+  view_.ShowMessage({title, "正しい数値を入力してください！", MessageIcon::Warning});
 }
 
 void MainController::OnCriterionChosen(int index) {
@@ -75,10 +68,38 @@ void MainController::ClearResults(ClearScope scope) {
 }
 
 bool MainController::RefreshFmLimAndPresent() {
-  if (!RefreshFmLim(s_.form, s_.model).Valid()) {
-    ClearResults(ClearScope::All);
+  const ParameterSet previous = s_.model.previous;
+  return ShowOutcome(RefreshFmLim(s_.form, s_.model), ClearScope::All, previous);
+}
+
+// The outcome of a calculation that kept its inputs as the previous set: shown, or, when it
+// failed, cleared with the previous set as it was before.
+bool MainController::ShowOutcome(const InputCheck& check, ClearScope scope,
+                                 const ParameterSet& previousBefore) {
+  if (AcceptInputs(check, scope) && PresentIfFinite(scope)) return true;
+  s_.model.previous = previousBefore;
+  return false;
+}
+
+// A failed box, or a value outside what the model is made for, is a failed reading: the
+// results are cleared and the problem kept for the status line until a calculation works.
+bool MainController::AcceptInputs(const InputCheck& check, ClearScope scope) {
+  std::optional<InputProblem> problem =
+      check.Valid() ? CheckModelRange(s_.model.working) : DescribeReadFailure(s_.form, check);
+  if (!problem) return true;
+  s_.inputProblem = std::move(problem);
+  ClearResults(scope);
+  return false;
+}
+
+// Results that are not numbers are never shown: they fail the reading of the box behind them.
+bool MainController::PresentIfFinite(ClearScope scope) {
+  if (std::optional<InputProblem> problem = CheckResultsFinite(s_.model)) {
+    s_.inputProblem = std::move(problem);
+    ClearResults(scope);
     return false;
   }
+  s_.inputProblem.reset();
   PresentResults();
   return true;
 }

@@ -2,6 +2,7 @@
 // consistent: sitting excludes kneeling and the lower second contacts, a back rest
 // excludes extra contacts, and any of these switch the balance correction off.
 #include "main_window/main_controller.h"
+#include "main_window/typed_number.h"
 
 namespace lumbatec {
 namespace {
@@ -127,7 +128,7 @@ void MainController::OnRelationClicked(bool checked) {
 }
 
 void MainController::OnFieldEdited(Field field, const std::string& text) {
-  s_.form.Text(field) = text;
+  s_.form.Text(field) = ToAsciiNumberText(text);
 }
 
 void MainController::OnFieldCommitted(Field) {

@@ -69,12 +69,8 @@ bool MainController::ShowSetCalculated() {
   }
 
   s_.UiReady = true;
-  if (!CalculateWithFmLim(s_.form, s_.model).Valid()) {
-    ClearResults(ClearScope::All);
-    return false;
-  }
-  PresentResults();
-  return true;
+  const ParameterSet previous = s_.model.previous;
+  return ShowOutcome(CalculateWithFmLim(s_.form, s_.model), ClearScope::All, previous);
 }
 
 bool MainController::StoreWorkingSet(StoreMode mode) {

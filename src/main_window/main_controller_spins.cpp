@@ -57,10 +57,7 @@ void MainController::RunLinkedHandler(Field field) {
   const PostureBefore before{p.LoadPoint, p.ShoulderPoint, p.HipPoint, w.results.ACGx, w.Ld};
 
   view_.FocusField(field);
-  if (!ReadInputs(s_.form, m).Valid()) {
-    ClearResults(ClearScope::KeepFriction);
-    return;
-  }
+  if (!AcceptInputs(ReadInputs(s_.form, m), ClearScope::KeepFriction)) return;
   bool anglesChanged = field == Field::T || field == Field::K;
   if (s_.form.chkRelation.checked) anglesChanged |= ApplyLinkage(field, before);
   if (s_.form.chkBalance.checked) anglesChanged |= ApplyBalance(field, before);

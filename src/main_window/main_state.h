@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/input_problem.h"
 #include "model/input_form.h"
 #include "model/model_state.h"
 #include "presentation/posture_figure.h"
@@ -99,6 +100,8 @@ struct MainState {
   CommandStates commands;
 
   ResultDisplay results;
+  // Why the latest calculation could not be made: the status line and the marked box.
+  std::optional<InputProblem> inputProblem;
   DigitizerLink digitizer;
 };
 

@@ -87,6 +87,9 @@ struct MainWidgets {
   QLabel* lblG2100 = nullptr;
   QLabel* lblFrc = nullptr;
 
+  // The status line: why the inputs could not be calculated.
+  QLabel* lblStatus = nullptr;
+
   SpinBoxField* FieldBox(Field f) const { return fields[static_cast<int>(f)]; }
 };
 

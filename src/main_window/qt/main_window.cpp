@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cmath>
@@ -68,12 +70,14 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   BuildLoadControls();
   BuildGraphCaptions();
   BuildGraphs();
+  BuildStatusLine();
   handOff_.setSingleShot(true);
   connect(&handOff_, &QTimer::timeout, this,
           [this] { Forward([&] { controller_.OnHandOffTimer(); }); });
   const QSize canvas(static_cast<int>(std::lround(ScaledCanvas::kDesignWidth * scale)),
                      static_cast<int>(std::lround(ScaledCanvas::kDesignHeight * scale)));
-  resize(canvas.width(), canvas.height() + menuBar()->sizeHint().height());
+  resize(canvas.width(),
+         canvas.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   Sync();
 }
 
@@ -93,6 +97,13 @@ void MainWindow::StartUp() {
   w_.frmRst->move(places.result);
   show();
   w_.frmRst->FollowOwner(false);
+}
+
+void MainWindow::BuildStatusLine() {
+  w_.lblStatus = new QLabel(this);
+  w_.lblStatus->setObjectName(QStringLiteral("lblStatus"));
+  w_.lblStatus->setStyleSheet(QStringLiteral("color: #c00000;"));
+  statusBar()->addWidget(w_.lblStatus, 1);
 }
 
 void MainWindow::Sync() {

@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow, public MainView {
   void BuildLoadControls();
   void BuildGraphs();
   void BuildGraphCaptions();
+  void BuildStatusLine();
   void AddNumericField(Field field, const char* caption, double left, double top, double labelWidth,
                        bool captionAbove);
 

@@ -88,7 +88,18 @@ SpinBoxField::SpinBoxField(QWidget* parent)
 }
 
 void SpinBoxField::SetText(const QString& text) {
-  if (edit_->text() != text) edit_->setText(text);
+  if (edit_->text() == text) return;
+  const bool sameLength = edit_->text().size() == text.size();
+  const int cursor = edit_->cursorPosition();
+  edit_->setText(text);
+  if (sameLength) edit_->setCursorPosition(cursor);
+}
+
+void SpinBoxField::SetFailed(const QString& reason) {
+  if (edit_->toolTip() == reason) return;
+  edit_->setToolTip(reason);
+  edit_->setStyleSheet(reason.isEmpty() ? QString()
+                                        : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
 }
 
 void SpinBoxField::resizeEvent(QResizeEvent*) {

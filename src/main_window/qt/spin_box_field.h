@@ -66,8 +66,11 @@ class SpinBoxField : public QWidget {
 
   SelectAllLineEdit* Edit() const { return edit_; }
   SpinArrows* Arrows() const { return arrows_; }
-  // Shows the text unless the box already holds it (typing keeps its cursor).
+  // Shows the text unless the box already holds it (typing keeps its cursor, also when
+  // the text changes character for character, as typed full-width digits do).
   void SetText(const QString& text);
+  // Frames the box in red with the reason as its tip; an empty reason clears it.
+  void SetFailed(const QString& reason);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

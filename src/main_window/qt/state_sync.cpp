@@ -128,6 +128,15 @@ void SyncResults(const ResultDisplay& r, MainWidgets& w) {
   w.frmRst->SetText(r.txtRst);
 }
 
+// The status line names the problem; its box is framed in red with the same text as tip.
+void SyncProblem(const std::optional<InputProblem>& problem, MainWidgets& w) {
+  SetCaption(w.lblStatus, problem ? problem->message : std::string());
+  for (int i = 0; i < kFieldCount; ++i) {
+    const bool failed = problem && problem->field && static_cast<int>(*problem->field) == i;
+    w.fields[i]->SetFailed(failed ? Q(problem->message) : QString());
+  }
+}
+
 }  // namespace
 
 void SyncWidgets(const MainState& state, MainWidgets& w) {
@@ -145,6 +154,7 @@ void SyncWidgets(const MainState& state, MainWidgets& w) {
   SyncInputs(state.form, w);
   SetEntries(w.cmbG2, state.cmbG2.entries, state.cmbG2.index);
   SyncResults(state.results, w);
+  SyncProblem(state.inputProblem, w);
   w.canvas->Relayout();
 }
 

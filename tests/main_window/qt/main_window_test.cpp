@@ -1,6 +1,8 @@
 // The main window mirrors the controller: its events reach the handlers, the program's own
 // changes run none, and the boxes it shows carry the right texts and icons.
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -135,6 +137,41 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().Widgets().lblFc->text(), QStringLiteral("Fc"));
     QCOMPARE(W().Widgets().lblFrc->text(), QStringLiteral("Frc"));
     QCOMPARE(W().Widgets().picFc->List().items.size(), size_t{0});
+  }
+
+  // Issue 8: a value far outside the model's range shows no result, the box is framed
+  // and the status line says why, without a dialog, until the box is corrected.
+  void aFailedBoxIsFramedAndNamedInTheStatusLineUntilCorrected() {
+    auto* status = W().findChild<QLabel*>(QStringLiteral("lblStatus"));
+    QVERIFY(status);
+    QLineEdit* age = W().Box(Field::Age)->Edit();
+    Type(Field::Age, QStringLiteral("1e300"));
+    QTest::keyClick(age, Qt::Key_Return);
+    QCOMPARE(status->text(),
+             QStringLiteral("年齢設定エラー：年齢(歳)は0より大きく150以下の数値で入力してください"));
+    QCOMPARE(age->toolTip(), status->text());
+    QVERIFY(age->styleSheet().contains(QStringLiteral("border")));
+    QCOMPARE(W().Widgets().lblFc->text(), QStringLiteral("Fc"));
+    QVERIFY(W().Widgets().frmRst->TextBox()->toPlainText().isEmpty());
+    QVERIFY(W().boxes.empty());
+    Type(Field::Age, QStringLiteral("31"));
+    QTest::keyClick(age, Qt::Key_Return);
+    QVERIFY(status->text().isEmpty());
+    QVERIFY(age->styleSheet().isEmpty());
+    QVERIFY(W().Widgets().lblFc->text().startsWith(QStringLiteral("Fc =")));
+  }
+
+  // What the Japanese input method commits when the digits are typed with it on.
+  void fullWidthDigitsAreReadAsAscii() {
+    QLineEdit* trunk = W().Box(Field::T)->Edit();
+    trunk->setFocus();
+    trunk->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("４５"));
+    QApplication::sendEvent(trunk, &commit);
+    QTest::keyClick(trunk, Qt::Key_Return);
+    QCOMPARE(W().Text(Field::T), QStringLiteral("45"));
+    QCOMPARE(W().Text(Field::Rh), QStringLiteral("95"));
   }
 
   void deletingAsksWithNoAsTheDefault() {
