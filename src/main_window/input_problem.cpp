@@ -16,12 +16,12 @@ namespace {
 struct BoxRange {
   Field field;
   double ParameterSet::*held;
-  double scale;        // the box's value divided by it is the held value (cm to m)
+  double scale;  // the box's value divided by it is the held value (cm to m)
   double low;
   bool lowIncluded;
-  double high;         // always included
-  double defaultValue; // in the box's units: the default set's
-  const char* caption; // the box's label
+  double high;          // always included
+  double defaultValue;  // in the box's units: the default set's
+  const char* caption;  // the box's label
 };
 
 constexpr BoxRange kRanges[] = {
@@ -66,8 +66,8 @@ bool ResultsFinite(const ModelState& m) {
 
 std::string AcceptedRangeText(Field field) {
   const BoxRange& r = RangeOf(field);
-  return FormatShortest(r.low) + (r.lowIncluded ? "以上" : "より大きく") +
-         FormatShortest(r.high) + "以下";
+  return FormatShortest(r.low) + (r.lowIncluded ? "以上" : "より大きく") + FormatShortest(r.high) +
+         "以下";
 }
 
 InputProblem DescribeReadFailure(const InputForm& form, const InputCheck& check) {
@@ -95,7 +95,8 @@ std::optional<InputProblem> CheckResultsFinite(const ModelState& m) {
       return InputProblem{r.field, Message(r.field, "のこの値では計算結果が数値になりません")};
     }
   }
-  return InputProblem{std::nullopt, "計算エラー：この入力の組み合わせでは計算結果が数値になりません"};
+  return InputProblem{std::nullopt,
+                      "計算エラー：この入力の組み合わせでは計算結果が数値になりません"};
 }
 
 }  // namespace lumbatec

@@ -1,12 +1,12 @@
 // The calculation pipeline of the main window: reading the inputs, running the model,
 // presenting or clearing the results, and the back-muscle limit.
+#include "main_window/calculate_from_inputs.h"
+#include "main_window/main_controller.h"
 #include "model/number_text.h"
+#include "model/read_inputs.h"
 #include "model/refresh_fm_lim.h"
 #include "model/run_model.h"
 #include "presentation/result_text.h"
-#include "model/read_inputs.h"
-#include "main_window/calculate_from_inputs.h"
-#include "main_window/main_controller.h"
 
 namespace lumbatec {
 
@@ -17,7 +17,8 @@ bool MainController::RecalculateFromInputs() {
 
 void MainController::CalculateAndPresent() {
   RunModel(s_.model);
-  if (PresentIfFinite(ClearScope::KeepFriction)) CopyInputFields(s_.model.working, s_.model.previous);
+  if (PresentIfFinite(ClearScope::KeepFriction))
+    CopyInputFields(s_.model.working, s_.model.previous);
 }
 
 void MainController::OnRecalculate() {

@@ -7,10 +7,10 @@ namespace {
 
 // UTF-8 of the characters and the ASCII they stand for in a numeric box.
 constexpr std::pair<std::string_view, char> kForms[] = {
-    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},
-    {"５", '5'}, {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'},
-    {"．", '.'}, {"。", '.'},                  // full-width point, ideographic full stop
-    {"－", '-'}, {"−", '-'}, {"ー", '-'},      // full-width hyphen-minus, minus sign, long vowel
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"。", '.'},  // full-width point,
+                                                                      // ideographic full stop
+    {"－", '-'}, {"−", '-'},  {"ー", '-'},  // full-width hyphen-minus, minus sign, long vowel
     {"＋", '+'}, {"ｅ", 'e'}, {"Ｅ", 'E'}, {"　", ' '},
 };
 

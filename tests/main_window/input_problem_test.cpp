@@ -26,12 +26,14 @@ const ProblemCase kProblems[] = {
     {Field::Age, "1e300", "年齢設定エラー：年齢(歳)は0より大きく150以下の数値で入力してください"},
     {Field::Ht, "20", "身長設定エラー：身長Ht(cm)は50以上300以下の数値で入力してください"},
     {Field::Bw, "501", "体重設定エラー：体重Bw(kg)は10以上500以下の数値で入力してください"},
-    {Field::T, "-361", "体幹前傾角設定エラー：体幹前傾角T(度)は-360以上360以下の数値で入力してください"},
+    {Field::T, "-361",
+     "体幹前傾角設定エラー：体幹前傾角T(度)は-360以上360以下の数値で入力してください"},
     {Field::Lw, "1e300",
      "荷物重量設定エラー：荷物重量または力Lw(kg)は-1000以上1000以下の数値で入力してください"},
     {Field::Ld, "600",
      "荷物との水平距離設定エラー：荷物との水平距離Ld(cm)は-500以上500以下の数値で入力してください"},
-    {Field::La, "-180", "力方向設定エラー：力の向きLa(度)は-180より大きく180以下の数値で入力してください"},
+    {Field::La, "-180",
+     "力方向設定エラー：力の向きLa(度)は-180より大きく180以下の数値で入力してください"},
     {Field::Lmax, "1e4", "背筋力設定エラー：背筋力Lmax(kg)は0以上1000以下の数値で入力してください"},
 };
 
@@ -93,12 +95,13 @@ TEST(InputProblem, TheCornersOfTheModelsRangeGiveFiniteResults) {
     double ParameterSet::*held;
     double low, high;  // held units
   };
-  const Corner corners[] = {
-      {&ParameterSet::Age, 1e-9, 150}, {&ParameterSet::Ht, 0.5, 3},   {&ParameterSet::Bw, 10, 500},
-      {&ParameterSet::Nk, -360, 360},  {&ParameterSet::T, -360, 360}, {&ParameterSet::Rh, -360, 360},
-      {&ParameterSet::K, -360, 360},   {&ParameterSet::V, -360, 360}, {&ParameterSet::Lw, -1000, 1000},
-      {&ParameterSet::Ld, -5, 5},      {&ParameterSet::Lh, -5, 5},    {&ParameterSet::La, -179.999, 180},
-      {&ParameterSet::Lmax, 0, 1000}};
+  const Corner corners[] = {{&ParameterSet::Age, 1e-9, 150},  {&ParameterSet::Ht, 0.5, 3},
+                            {&ParameterSet::Bw, 10, 500},     {&ParameterSet::Nk, -360, 360},
+                            {&ParameterSet::T, -360, 360},    {&ParameterSet::Rh, -360, 360},
+                            {&ParameterSet::K, -360, 360},    {&ParameterSet::V, -360, 360},
+                            {&ParameterSet::Lw, -1000, 1000}, {&ParameterSet::Ld, -5, 5},
+                            {&ParameterSet::Lh, -5, 5},       {&ParameterSet::La, -179.999, 180},
+                            {&ParameterSet::Lmax, 0, 1000}};
   constexpr int kCorners = 1 << 13;
   for (const auto [stand, contact] : {std::pair{1, 0}, {1, 7}, {2, 0}, {2, 5}}) {
     for (int corner = 0; corner < kCorners; ++corner) {
@@ -132,8 +135,8 @@ TEST(InputProblem, ResultsThatAreNotNumbersBlameTheBoxThatCausesThem) {
 
 TEST(TypedNumber, FullWidthFormsReadAsAscii) {
   const std::pair<const char*, const char*> cases[] = {
-      {"１２．５", "12.5"}, {"－３", "-3"},     {"−０。５", "-0.5"},  {"ー９０", "-90"},
-      {"＋１ｅ３", "+1e3"}, {"　４５　", " 45 "}, {"4５.0", "45.0"},  {"年齢", "年齢"},
+      {"１２．５", "12.5"}, {"－３", "-3"},       {"−０。５", "-0.5"}, {"ー９０", "-90"},
+      {"＋１ｅ３", "+1e3"}, {"　４５　", " 45 "}, {"4５.0", "45.0"},   {"年齢", "年齢"},
   };
   for (const auto& [typed, ascii] : cases) EXPECT_EQ(ascii, ToAsciiNumberText(typed)) << typed;
 }

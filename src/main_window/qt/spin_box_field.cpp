@@ -98,8 +98,8 @@ void SpinBoxField::SetText(const QString& text) {
 void SpinBoxField::SetFailed(const QString& reason) {
   if (edit_->toolTip() == reason) return;
   edit_->setToolTip(reason);
-  edit_->setStyleSheet(reason.isEmpty() ? QString()
-                                        : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+  edit_->setStyleSheet(
+      reason.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
 }
 
 void SpinBoxField::resizeEvent(QResizeEvent*) {

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "test_window.h"
 #include "main_window/qt/name_combo_box.h"
 #include "main_window/qt/spin_box_field.h"
+#include "test_window.h"
 
 namespace lumbatec {
 
