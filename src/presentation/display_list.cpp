@@ -54,20 +54,31 @@ const char* AlignName(HAlign align) {
   return "?";
 }
 
+std::string Weight(double weight) {
+  return weight == kThinLine ? std::string() : " weight " + Num(weight);
+}
+
 std::string Dump(const LineItem& l) {
-  return "line " + Pt(l.from) + " " + Pt(l.to) + " colour " + std::to_string(l.colour);
+  return "line " + Pt(l.from) + " " + Pt(l.to) + " colour " + std::to_string(l.colour) +
+         Weight(l.weight);
 }
 
 std::string Dump(const RectItem& r) {
   std::string s = "rect " + Pt(r.corner1) + " " + Pt(r.corner2) + " fill " + FillName(r.fill);
   if (r.fill != FillMode::None) s += " " + std::to_string(r.fillColour);
   s += " outline " + (r.outline ? std::to_string(*r.outline) : std::string("none"));
+  if (r.outline) s += Weight(r.outlineWeight);
   return s;
 }
 
 std::string Dump(const CircleItem& c) {
   return "circle " + Pt(c.centre) + " r " + Num(c.radius) + " colour " + std::to_string(c.colour) +
-         (c.fill ? " fill " + std::to_string(*c.fill) : "");
+         (c.fill ? " fill " + std::to_string(*c.fill) : "") + Weight(c.weight);
+}
+
+std::string Dump(const ClipItem& c) {
+  if (!c.box) return "clip off";
+  return "clip " + Pt(c.box->corner1) + " " + Pt(c.box->corner2);
 }
 
 std::string Dump(const TextItem& t) {
@@ -83,21 +94,23 @@ Rgb PaletteColour(int index) {
   return kPalette[index];
 }
 
-void DisplayList::AddLine(Point from, Point to, int colour) {
-  items.emplace_back(LineItem{from, to, colour});
+void DisplayList::AddLine(Point from, Point to, int colour, double weight) {
+  items.emplace_back(LineItem{from, to, colour, weight});
 }
 
-void DisplayList::AddBar(Point corner1, Point corner2, int colour) {
-  items.emplace_back(RectItem{corner1, corner2, FillMode::Solid, colour, kBlack});
+void DisplayList::AddBar(Point corner1, Point corner2, int colour, double outlineWeight) {
+  items.emplace_back(RectItem{corner1, corner2, FillMode::Solid, colour, kBlack, outlineWeight});
 }
 
 void DisplayList::AddRect(const RectItem& rect) { items.emplace_back(rect); }
 
-void DisplayList::AddCircle(Point centre, double radius, int colour) {
-  items.emplace_back(CircleItem{centre, radius, colour, std::nullopt});
+void DisplayList::AddCircle(Point centre, double radius, int colour, double weight) {
+  items.emplace_back(CircleItem{centre, radius, colour, std::nullopt, weight});
 }
 
 void DisplayList::AddText(const TextItem& text) { items.emplace_back(text); }
+
+void DisplayList::AddClip(std::optional<ClipBox> box) { items.emplace_back(ClipItem{box}); }
 
 DisplayList MakeBlankBox(const UserScale& scale) {
   DisplayList list;

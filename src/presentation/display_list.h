@@ -20,6 +20,7 @@ inline constexpr int kGreen = 2;
 inline constexpr int kCyan = 3;
 inline constexpr int kRed = 4;
 inline constexpr int kDarkYellow = 6;
+inline constexpr int kGrey = 8;
 inline constexpr int kLightBlue = 9;
 inline constexpr int kLightGreen = 10;
 inline constexpr int kLightCyan = 11;
@@ -47,10 +48,18 @@ struct UserScale {
   double height = 1;
 };
 
+// Line weights: multiples of the target's base line (one logical pixel on the screen, a
+// fine pen on paper).
+inline constexpr double kThinLine = 1;
+inline constexpr double kFigureLine = 2;  // the posture figure's body, floor and marks
+inline constexpr double kBoldLine = 3;    // the outline of a bar beyond its limit
+inline constexpr double kThickLine = 4;   // the support range of the feet
+
 struct LineItem {
   Point from;
   Point to;
   int colour = kBlack;
+  double weight = kThinLine;
 };
 
 enum class FillMode {
@@ -68,6 +77,7 @@ struct RectItem {
   FillMode fill = FillMode::None;
   int fillColour = kBlack;
   std::optional<int> outline = kBlack;  // none: no outline
+  double outlineWeight = kThinLine;
 };
 
 // A circle outline, filled when it has a fill colour; its radius is in user units along x and along y alike.
@@ -76,6 +86,19 @@ struct CircleItem {
   double radius = 0;
   int colour = kBlack;
   std::optional<int> fill;  // palette index the disc is filled with; none: outline only
+  double weight = kThinLine;
+};
+
+// A rectangle between two opposite corners, in user units.
+struct ClipBox {
+  Point corner1;
+  Point corner2;
+};
+
+// From here on, only what lies inside the box (and inside the list's own box) shows; none:
+// the whole box again.
+struct ClipItem {
+  std::optional<ClipBox> box;
 };
 
 enum class HAlign { Left, Centre, Right };
@@ -93,7 +116,7 @@ struct TextItem {
   int colour = kBlack;
 };
 
-using Primitive = std::variant<LineItem, RectItem, CircleItem, TextItem>;
+using Primitive = std::variant<LineItem, RectItem, CircleItem, TextItem, ClipItem>;
 
 struct DisplayList {
   UserScale scale;
@@ -102,12 +125,14 @@ struct DisplayList {
                                   // 0: the device's own pattern
   std::vector<Primitive> items;   // in drawing order
 
-  void AddLine(Point from, Point to, int colour = kBlack);
+  void AddLine(Point from, Point to, int colour = kBlack, double weight = kThinLine);
   // A bar: a rectangle filled with its colour, then outlined in black on the same corners.
-  void AddBar(Point corner1, Point corner2, int colour);
+  void AddBar(Point corner1, Point corner2, int colour, double outlineWeight = kThinLine);
   void AddRect(const RectItem& rect);
-  void AddCircle(Point centre, double radius, int colour = kBlack);
+  void AddCircle(Point centre, double radius, int colour = kBlack, double weight = kThinLine);
   void AddText(const TextItem& text);
+  // Cuts what follows to the box, or (none) lets it show in the whole box again.
+  void AddClip(std::optional<ClipBox> box);
 };
 
 // A box of the given user scale on a white background with nothing drawn on it: what a
@@ -115,7 +140,8 @@ struct DisplayList {
 DisplayList MakeBlankBox(const UserScale& scale);
 
 // The list as text, one line per item after a header with the scale, for golden files.
-// Numbers have four decimals, so the dump does not depend on the last bits of a double.
+// Numbers have four decimals, so the dump does not depend on the last bits of a double; a
+// weight is written only when it is not the thin line's.
 std::string DumpDisplayList(const DisplayList& list);
 
 }  // namespace lumbatec

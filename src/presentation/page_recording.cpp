@@ -20,13 +20,42 @@ std::string Pt(Point p) { return Num(p.x) + " " + Num(p.y); }
 std::string Dump(const PageText& t) {
   return "text " + Pt(t.at) + " size " + Num(t.fontSize) + " \"" + t.text + "\"";
 }
-std::string Dump(const PageLine& l) { return "line " + Pt(l.from) + " " + Pt(l.to); }
-std::string Dump(const PageRect& r) {
-  return "rect " + Pt(r.corner1) + " " + Pt(r.corner2) +
-         (r.fill == PageFill::CrossHatch ? " hatch" : " transparent");
+std::string Weight(double weight) {
+  return weight == kThinLine ? std::string() : " weight " + Num(weight);
 }
-std::string Dump(const PageCircle& c) { return "circle " + Pt(c.centre) + " r " + Num(c.radius); }
+
+const char* FillName(PageFill fill) {
+  switch (fill) {
+    case PageFill::Transparent: return " transparent";
+    case PageFill::CrossHatch: return " hatch";
+    case PageFill::Solid: return " solid";
+  }
+  return " ?";
+}
+
+std::string Dump(const PageLine& l) {
+  return "line " + Pt(l.from) + " " + Pt(l.to) + Weight(l.weight) +
+         (l.colour == kBlack ? std::string() : " colour " + std::to_string(l.colour));
+}
+std::string Dump(const PageRect& r) {
+  return "rect " + Pt(r.corner1) + " " + Pt(r.corner2) + FillName(r.fill) + Weight(r.weight);
+}
+std::string Dump(const PageCircle& c) {
+  return "circle " + Pt(c.centre) + " r " + Num(c.radius) + Weight(c.weight);
+}
+std::string Dump(const PageClip& c) {
+  return c.box ? "clip " + Pt(c.box->corner1) + " " + Pt(c.box->corner2) : "clip off";
+}
 std::string Dump(const NewPage&) { return "newpage"; }
+
+FillMode ListFill(PageFill fill) {
+  switch (fill) {
+    case PageFill::Transparent: return FillMode::None;
+    case PageFill::CrossHatch: return FillMode::DiagCross;
+    case PageFill::Solid: return FillMode::Solid;
+  }
+  return FillMode::None;
+}
 
 // Appends one operation to the display list of its page.
 struct ListAppender {
@@ -35,12 +64,14 @@ struct ListAppender {
   void operator()(const PageText& t) const {
     list.AddText(TextItem{t.at, t.text, HAlign::Left, 0, t.fontSize, "", kBlack});
   }
-  void operator()(const PageLine& l) const { list.AddLine(l.from, l.to); }
+  void operator()(const PageLine& l) const { list.AddLine(l.from, l.to, l.colour, l.weight); }
   void operator()(const PageRect& r) const {
-    const FillMode fill = r.fill == PageFill::CrossHatch ? FillMode::DiagCross : FillMode::None;
-    list.AddRect(RectItem{r.corner1, r.corner2, fill, kBlack, kBlack});
+    list.AddRect(RectItem{r.corner1, r.corner2, ListFill(r.fill), kBlack, kBlack, r.weight});
   }
-  void operator()(const PageCircle& c) const { list.AddCircle(c.centre, c.radius); }
+  void operator()(const PageCircle& c) const {
+    list.AddCircle(c.centre, c.radius, kBlack, c.weight);
+  }
+  void operator()(const PageClip& c) const { list.AddClip(c.box); }
   void operator()(const NewPage&) const {}
 };
 

@@ -3,6 +3,7 @@
 // recording onto a printer or a PDF file. Tests compare the recording's text dump.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,36 +32,48 @@ struct PageText {
   double fontSize = kBodyFontSize;  // page units
 };
 
+// Lines, outlines and circles have a weight, a multiple of the page's fine pen (kThinLine,
+// kFigureLine and so on); lines may be grey (kGrey) besides black.
 struct PageLine {
   Point from;
   Point to;
+  double weight = kThinLine;
+  int colour = kBlack;
 };
 
 enum class PageFill {
   Transparent,  // outline only
   CrossHatch,   // diagonal cross-hatch in black inside the outline
+  Solid,        // solid black
 };
 
-// A rectangle between two opposite corners, always outlined.
+// A rectangle between two opposite corners, always outlined in black.
 struct PageRect {
   Point corner1;
   Point corner2;
   PageFill fill = PageFill::Transparent;
+  double weight = kThinLine;
 };
 
 struct PageCircle {
   Point centre;
   double radius = 0;
+  double weight = kThinLine;
+};
+
+// From here on, only what lies inside the box shows on the page; none: the whole page again.
+struct PageClip {
+  std::optional<ClipBox> box;
 };
 
 // The end of a page: what follows goes onto the next one.
 struct NewPage {};
 
-using PageOp = std::variant<PageText, PageLine, PageRect, PageCircle, NewPage>;
+using PageOp = std::variant<PageText, PageLine, PageRect, PageCircle, PageClip, NewPage>;
 
 struct PageRecording {
   UserScale window = kPrintPageWindow;  // page units of the printable area
-  std::vector<PageOp> ops;              // in drawing order, all black
+  std::vector<PageOp> ops;              // in drawing order, black unless a line says grey
 
   // Pages the recording fills: one more than its page breaks.
   int PageCount() const;
@@ -78,12 +91,13 @@ class TextMetrics {
 };
 
 // The recording as text, one line per operation after a line with the window, numbers with
-// four decimals, for golden files.
+// four decimals, weights and colours only where they are not the thin black pen's, for golden
+// files.
 std::string DumpPageRecording(const PageRecording& recording);
 
 // Each page of the recording as a display list in page units, ready for the one renderer:
-// no background, black lines, hatched rectangles with `hatchPeriod` units along x between
-// hatch lines, texts in the renderer's font.
+// no background, the recording's lines and clips, hatched rectangles with `hatchPeriod` units
+// along x between hatch lines, texts in the renderer's font.
 std::vector<DisplayList> MakePageLists(const PageRecording& recording, double hatchPeriod);
 
 }  // namespace lumbatec

@@ -1,10 +1,12 @@
 // The posture figure: the evaluated posture as a stick figure in the square box picPS,
 // with the floor, the load and the direction of the hand force, a marker under the centre
-// of gravity and a circle on the second ground contact. The printed report draws the same
-// figure from the same points at its own size.
+// of gravity against the support range of the feet, a circle on the second ground contact,
+// and the seat (with its back rest) when sitting. The printed report draws the same figure
+// from the same points at its own size. Nothing of it shows outside its box.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "model/model_state.h"
 #include "presentation/display_list.h"
@@ -31,9 +33,34 @@ using ArrowPoints = std::array<Point, kArrowPointCount>;
 // floor). The ground mark lies on the floor, or at knee height when kneeling.
 FigurePoints CalcModelFigurePoints(const ModelState& m);
 
-// The points placed in the box (y downwards): centred horizontally, lifted when a point
-// lies below the floor, with the floor 0.2 above the lower edge.
+// Where the figure goes in the box: centred horizontally on the points' extent, lifted when
+// a point lies below the floor, with the floor 0.2 above the lower edge and y downwards.
+struct FigurePlacement {
+  double shiftX = 0;  // m added to x
+  double lift = 0;    // m added to y before it is turned downwards
+  Point Place(Point model) const;
+};
+FigurePlacement CalcFigurePlacement(const FigurePoints& modelPoints);
+
+// The points placed in the box (CalcFigurePlacement of the same points).
 FigurePoints CalcScreenFigurePoints(const FigurePoints& modelPoints);
+
+// Kneeling: the figure's shanks rest on the floor behind the knees, the feet stretched
+// back, and the floor is where the knees are (model y 0). The model's own posture keeps
+// its feet under the knees; only the drawing changes. The second contact point is left as
+// it was.
+FigurePoints LayShanksOnFloor(const FigurePoints& modelPoints);
+
+// A straight piece of the drawing, in the units of its target.
+struct FigureSegment {
+  Point from;
+  Point to;
+};
+
+// Sitting: the seat (its surface a little below the hip joint and one post down to the
+// floor) and, when the back rest is in use, the back rest behind the trunk; model
+// coordinates. Standing: none.
+std::vector<FigureSegment> CalcSeat(const ModelState& m);
 
 // The arrow in box units: pointing up for La = 0, rotated by La degrees (90 backwards,
 // -90 forwards, 180 down) and placed 0.25 in front of the load.
@@ -55,10 +82,16 @@ inline constexpr FigureStyle kPrintFigureStyle{0.05, 0.10, false, kBlack};
 bool GravityOutsideFeet(const ModelState& m);
 
 // What the figure is drawn from: the points and the arrow in the units of the target
-// (box units of picPS on the screen), and the two facts that change its look.
+// (box units of picPS on the screen), the box they are drawn in, the support range of the
+// feet on the floor (heel to toe, the range the centre-of-gravity marker is judged
+// against), the seat, and the two facts that change its look.
 struct FigureDrawing {
   FigurePoints points;
   ArrowPoints arrow;
+  ClipBox box{{0, 0}, {kFigureBox, kFigureBox}};
+  double supportRear = 0;   // x of the heel's end of the support range
+  double supportFront = 0;  // x of the toe's end
+  std::vector<FigureSegment> seat;  // grey; empty when standing
   bool gravityOutside = false;    // GravityOutsideFeet
   bool hasSecondContact = false;  // GPoint2 > 0
 };
@@ -70,10 +103,12 @@ FigureDrawing CalcFigureDrawing(const ModelState& m);
 // y × unitsPerMetre + top), as the printed page places the figure.
 FigureDrawing CalcScaledFigure(const FigureDrawing& drawing, double unitsPerMetre, double top);
 
-// Appends the figure's elements in drawing order to a list whose figure box has its left
-// edge at x = 0 and `unitsPerMetre` units per figure metre (1 on the screen): floor line,
-// body chain, neck, foot, trunk line, arm, head, face direction, load square, centre-of-
-// gravity marker, second-contact circle, force arrow.
+// Appends the figure's elements in drawing order to a list with `unitsPerMetre` units per
+// figure metre (1 on the screen), cut to the drawing's box: floor line, seat, body chain,
+// neck, foot, trunk line, arm, head, face direction, load square, support range, centre-of-
+// gravity marker, second-contact circle, force arrow. The floor reaches under the marker
+// wherever it lies; the figure's lines have the figure's weight, the seat is thin and grey,
+// the support range thick.
 void AddFigureElements(DisplayList& list, const FigureDrawing& drawing, double unitsPerMetre,
                        const FigureStyle& style);
 

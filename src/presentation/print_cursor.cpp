@@ -31,13 +31,19 @@ void PrintCursor::PrintLineAt(Point p, std::string_view text) {
   PrintLine(text);
 }
 
-void PrintCursor::Line(Point from, Point to) { Record(PageLine{from, to}); }
-
-void PrintCursor::Rect(Point corner1, Point corner2, PageFill fill) {
-  Record(PageRect{corner1, corner2, fill});
+void PrintCursor::Line(Point from, Point to, double weight, int colour) {
+  Record(PageLine{from, to, weight, colour});
 }
 
-void PrintCursor::Circle(Point centre, double radius) { Record(PageCircle{centre, radius}); }
+void PrintCursor::Rect(Point corner1, Point corner2, PageFill fill, double weight) {
+  Record(PageRect{corner1, corner2, fill, weight});
+}
+
+void PrintCursor::Circle(Point centre, double radius, double weight) {
+  Record(PageCircle{centre, radius, weight});
+}
+
+void PrintCursor::Clip(std::optional<ClipBox> box) { Record(PageClip{box}); }
 
 // A page break is recorded only when something is drawn after it, so that trailing empty
 // lines never add a blank page at the end of the report.

@@ -32,9 +32,11 @@ class PrintCursor {
   // Prints one line with its top-left corner at `p`.
   void PrintLineAt(Point p, std::string_view text);
 
-  void Line(Point from, Point to);
-  void Rect(Point corner1, Point corner2, PageFill fill);
-  void Circle(Point centre, double radius);
+  void Line(Point from, Point to, double weight = kThinLine, int colour = kBlack);
+  void Rect(Point corner1, Point corner2, PageFill fill, double weight = kThinLine);
+  void Circle(Point centre, double radius, double weight = kThinLine);
+  // Cuts what follows to the box, or (none) lets it show on the whole page again.
+  void Clip(std::optional<ClipBox> box);
 
  private:
   void Record(PageOp op);

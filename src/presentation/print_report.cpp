@@ -12,16 +12,17 @@
 namespace lumbatec {
 namespace {
 
-// The figure's elements come as a display list; the print draws them all in black.
+// The figure's elements come as a display list in the print's style (black, the seat grey).
 struct FigureOpRecorder {
   PrintCursor& cursor;
 
-  void operator()(const LineItem& l) const { cursor.Line(l.from, l.to); }
+  void operator()(const LineItem& l) const { cursor.Line(l.from, l.to, l.weight, l.colour); }
   void operator()(const RectItem& r) const {
-    cursor.Rect(r.corner1, r.corner2, PageFill::Transparent);
+    cursor.Rect(r.corner1, r.corner2, PageFill::Transparent, r.outlineWeight);
   }
-  void operator()(const CircleItem& c) const { cursor.Circle(c.centre, c.radius); }
+  void operator()(const CircleItem& c) const { cursor.Circle(c.centre, c.radius, c.weight); }
   void operator()(const TextItem&) const {}  // the figure has no texts
+  void operator()(const ClipItem& c) const { cursor.Clip(c.box); }
 };
 
 void PrintText(PrintCursor& cursor, const ModelState& m) {

@@ -220,6 +220,121 @@ TEST(PostureFigure, PrintedFigureIsScaledWithBlackMarkerAndContact) {
               "load square");
 }
 
+// Nothing of the figure shows outside its box: a load far above the head lies outside it,
+// and the figure's items are cut to the box on the screen and at the print's size alike.
+TEST(PostureFigure, FigureIsCutToItsBox) {
+  const ModelState m = Calculate([](InputForm& f) {
+    f.chkBalance.checked = false;
+    f.Text(Field::Lh) = "330";
+    f.Text(Field::Ld) = "190";
+  });
+  const PostureFigure figure = MakePostureFigure(m);
+  EXPECT_LT(figure.drawing.points[kLoad].y, 0);  // above the box
+  const std::vector<Primitive>& items = figure.picPS.items;
+  ASSERT_GE(items.size(), 2u);
+  const ClipItem* first = std::get_if<ClipItem>(&items.front());
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(first->box);
+  ExpectPoint(first->box->corner1, {0, 0}, "clip");
+  ExpectPoint(first->box->corner2, {2.8, 2.8}, "clip");
+  const ClipItem* last = std::get_if<ClipItem>(&items.back());
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(last->box);
+
+  DisplayList page;
+  AddFigureElements(page, CalcScaledFigure(figure.drawing, 1000, 700), 1000, kPrintFigureStyle);
+  const ClipItem* printed = std::get_if<ClipItem>(&page.items.front());
+  ASSERT_NE(printed, nullptr);
+  ExpectPoint(printed->box->corner1, {0, 700}, "printed clip");
+  ExpectPoint(printed->box->corner2, {2800, 3500}, "printed clip");
+}
+
+// The marker is judged against the feet: the thick segment on the floor line runs from the
+// heel to the toe, and the floor reaches under the marker wherever the marker lies.
+TEST(PostureFigure, FloorShowsTheSupportRangeAndReachesUnderTheMarker) {
+  ModelState m = Evaluate(InputForm{});
+  const std::vector<LineItem> lines = ItemsOf<LineItem>(MakePostureFigure(m).picPS);
+  const auto thick = std::find_if(lines.begin(), lines.end(),
+                                  [](const LineItem& l) { return l.weight == kThickLine; });
+  ASSERT_NE(thick, lines.end());
+  const FigurePoints p = MakePostureFigure(m).drawing.points;
+  ExpectPoint(thick->from, {p[kHeel].x, p[kGravityMark].y + 0.025}, "support rear");
+  ExpectPoint(thick->to, {p[kToe].x, p[kGravityMark].y + 0.025}, "support front");
+  EXPECT_EQ(lines.front().weight, kFigureLine);
+
+  m.working.results.ACGx = 2.3;  // the figure spans more than 2.4 m: the mark beyond 2.6
+  const PostureFigure far = MakePostureFigure(m);
+  const Point mark = far.drawing.points[kGravityMark];
+  ASSERT_GT(mark.x + 0.07, 2.6);
+  const LineItem floor = ItemsOf<LineItem>(far.picPS).front();
+  EXPECT_NEAR(floor.from.x, 0.2, 1e-12);
+  EXPECT_NEAR(floor.to.x, mark.x + 0.07, 1e-12);
+}
+
+TEST(PostureFigure, SittingDrawsTheSeatAndTheBackRestInUseInThinGrey) {
+  struct Case {
+    const char* name;
+    FormSetUp form;
+    size_t greyLines;  // seat, its post, and the back rest when in use
+  };
+  const Case cases[] = {
+      {"standing", [](InputForm&) {}, 0},
+      {"sitting", Sitting, 2},
+      {"sitting, back rest checked but leaning forward",
+       [](InputForm& f) {
+         Sitting(f);
+         f.chkBackRest.checked = true;
+       },
+       3},
+      {"sitting against the back rest", SittingAgainstBackRest, 3},
+  };
+  for (const Case& c : cases) {
+    const ModelState m = Calculate(c.form);
+    const PostureFigure figure = MakePostureFigure(m);
+    std::vector<LineItem> grey;
+    for (const LineItem& l : ItemsOf<LineItem>(figure.picPS)) {
+      if (l.colour == kGrey) grey.push_back(l);
+    }
+    ASSERT_EQ(grey.size(), c.greyLines) << c.name;
+    if (grey.empty()) continue;
+    const Point hip = figure.drawing.points[kHip];
+    const LineItem& seat = grey[grey.size() - 2];
+    EXPECT_NEAR(seat.from.y, hip.y + 0.05, 1e-12) << c.name;  // just below the hip joint
+    EXPECT_LT(seat.from.x, hip.x) << c.name;
+    EXPECT_GT(seat.to.x, hip.x) << c.name;
+    const LineItem& post = grey.back();
+    EXPECT_NEAR(post.to.y, figure.drawing.points[kToe].y, 1e-12) << c.name;  // on the floor
+    for (const LineItem& l : grey) EXPECT_EQ(l.weight, kThinLine) << c.name;
+  }
+  // Leaning back onto it, the back rest runs behind the trunk and parallel to it.
+  const PostureFigure leaning = MakePostureFigure(Calculate(SittingAgainstBackRest));
+  const FigurePoints& p = leaning.drawing.points;
+  const LineItem rest = ItemsOf<LineItem>(leaning.picPS)[1];
+  ASSERT_EQ(rest.colour, kGrey);
+  const Point trunk{p[kShoulder].x - p[kL5S1].x, p[kShoulder].y - p[kL5S1].y};
+  const Point along{rest.to.x - rest.from.x, rest.to.y - rest.from.y};
+  EXPECT_NEAR(trunk.x * along.y - trunk.y * along.x, 0, 1e-9);
+  EXPECT_LT(rest.to.x, p[kShoulder].x);
+}
+
+TEST(PostureFigure, KneelingLaysTheShanksOnTheFloorLine) {
+  InputForm form;
+  form.cmbGP1.index = 1;  // both knees
+  const ModelState m = Evaluate(form);
+  const FigurePoints model = CalcModelFigurePoints(m);
+  const FigurePoints laid = LayShanksOnFloor(model);
+  const double shank = Distance(model[kKnee], model[kAnkle]);
+  ExpectPoint(laid[kKnee], {model[kKnee].x, 0}, "knee on the floor");
+  ExpectPoint(laid[kAnkle], {model[kKnee].x - shank, 0}, "ankle behind it");
+  EXPECT_LT(laid[kToe].x, laid[kAnkle].x);  // the toes point back
+  EXPECT_GT(laid[kToe].y, 0);               // and the foot stays above the floor
+
+  const PostureFigure figure = MakePostureFigure(m);
+  const FigurePoints& p = figure.drawing.points;
+  EXPECT_NEAR(p[kAnkle].y, p[kKnee].y, 1e-12);
+  EXPECT_NEAR(p[kKnee].y, 2.6, 1e-12);  // the floor 0.2 above the lower edge
+}
+
 TEST(PostureFigure, DefaultPostureMatchesGoldenDump) {
   const PostureFigure figure = MakePostureFigure(Evaluate(InputForm{}));
   ExpectGolden("graphs/figure_default.txt", DumpDisplayList(figure.picPS));

@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "presentation/qt/display_list_painter.h"
-
 namespace lumbatec {
 
 GraphWidget::GraphWidget(QWidget* parent) : QFrame(parent), list_(MakeBlankBox({})) {
@@ -19,10 +17,15 @@ void GraphWidget::SetList(DisplayList list) {
   update();
 }
 
+void GraphWidget::SetPaintOptions(const PaintOptions& options) {
+  options_ = options;
+  update();
+}
+
 void GraphWidget::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
-  PaintDisplayList(painter, list_, QRectF(contentsRect()));
+  PaintDisplayList(painter, list_, QRectF(contentsRect()), options_);
 }
 
 }  // namespace lumbatec

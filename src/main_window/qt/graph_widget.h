@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include "presentation/display_list.h"
+#include "presentation/qt/display_list_painter.h"
 
 namespace lumbatec {
 
@@ -15,12 +16,15 @@ class GraphWidget : public QFrame {
 
   void SetList(DisplayList list);
   const DisplayList& List() const { return list_; }
+  // How the list is painted (the posture figure is smoothed, the bars are not).
+  void SetPaintOptions(const PaintOptions& options);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   DisplayList list_;
+  PaintOptions options_;
 };
 
 }  // namespace lumbatec

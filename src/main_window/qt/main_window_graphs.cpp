@@ -45,6 +45,9 @@ void RightCaption(ScaledCanvas* canvas, const char* caption, double right, doubl
 void MainWindow::BuildGraphs() {
   ScaledCanvas* c = w_.canvas;
   w_.picPS = Picture(c, "picPS", kPicPSPlace);
+  PaintOptions smooth;
+  smooth.antialiasing = true;
+  w_.picPS->SetPaintOptions(smooth);
   w_.picFc = Picture(c, "picFc", kPicFcPlace);
   w_.picFrc = Picture(c, "picFrc", kPicFrcPlace);
   w_.picMom1 = Picture(c, "picMom1", kPicMom1Place);

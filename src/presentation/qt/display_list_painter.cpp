@@ -23,7 +23,7 @@ class ItemPainter {
       : painter_(painter), list_(list), userToBase_(userToBase), base_(base), options_(options) {}
 
   void operator()(const LineItem& l) {
-    painter_.setPen(MakePen(l.colour));
+    painter_.setPen(MakePen(l.colour, l.weight));
     painter_.drawLine(ToQt(l.from), ToQt(l.to));
   }
 
@@ -32,7 +32,7 @@ class ItemPainter {
     if (rect.width() == 0 || rect.height() == 0) {
       // A flat rectangle has no inside: it shows as its outline, a line.
       if (r.outline) {
-        painter_.setPen(MakePen(*r.outline));
+        painter_.setPen(MakePen(*r.outline, r.outlineWeight));
         painter_.drawLine(rect.topLeft(), rect.bottomRight());
       }
       return;
@@ -45,14 +45,14 @@ class ItemPainter {
       painter_.drawRect(rect);
     }
     if (r.outline) {
-      painter_.setPen(MakePen(*r.outline));
+      painter_.setPen(MakePen(*r.outline, r.outlineWeight));
       painter_.setBrush(Qt::NoBrush);
       painter_.drawRect(rect);
     }
   }
 
   void operator()(const CircleItem& c) {
-    painter_.setPen(MakePen(c.colour));
+    painter_.setPen(MakePen(c.colour, c.weight));
     painter_.setBrush(c.fill ? QBrush(PaletteQColor(*c.fill)) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(ToQt(c.centre), c.radius, c.radius);
   }
@@ -79,10 +79,30 @@ class ItemPainter {
     painter_.restore();
   }
 
+  // A clip box narrows the painter's clip (the list's box) until the next clip item; the
+  // painter's state is saved around it, so that "off" restores the box's clip.
+  void operator()(const ClipItem& c) {
+    EndClip();
+    if (!c.box) return;
+    painter_.save();
+    clipSaved_ = true;
+    const QRectF box = QRectF(ToQt(c.box->corner1), ToQt(c.box->corner2)).normalized();
+    painter_.setClipRect(box, Qt::IntersectClip);
+  }
+
+  void EndClip() {
+    if (!clipSaved_) return;
+    painter_.restore();
+    clipSaved_ = false;
+  }
+
  private:
-  QPen MakePen(int colour) const {
+  // Cosmetic pens are measured in device pixels: the device pixel ratio makes a logical
+  // line width of them.
+  QPen MakePen(int colour, double weight) const {
     QPen pen(PaletteQColor(colour));
-    pen.setWidthF(options_.penWidth);
+    const qreal ratio = painter_.device() ? painter_.device()->devicePixelRatioF() : 1.0;
+    pen.setWidthF(options_.lineWidth * weight * ratio);
     pen.setCosmetic(true);
     return pen;
   }
@@ -99,7 +119,7 @@ class ItemPainter {
     const qreal p = list_.hatchPeriod;
     painter_.save();
     painter_.setClipRect(rect, Qt::IntersectClip);
-    painter_.setPen(MakePen(colour));
+    painter_.setPen(MakePen(colour, kThinLine));
     const qreal y0 = rect.top(), y1 = rect.bottom();
     // Lines x - y = c (falling to the right on the page) and x + y = c (rising).
     for (qreal n = std::ceil((rect.left() - y1) / p); n * p <= rect.right() - y0; ++n) {
@@ -116,6 +136,7 @@ class ItemPainter {
   QTransform userToBase_;
   QTransform base_;
   const PaintOptions& options_;
+  bool clipSaved_ = false;
 };
 
 }  // namespace
@@ -143,6 +164,7 @@ void PaintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& 
   painter.setWorldTransform(userToTarget, true);
   ItemPainter itemPainter(painter, list, userToTarget, base, options);
   for (const Primitive& item : list.items) std::visit(itemPainter, item);
+  itemPainter.EndClip();
   painter.restore();
 }
 

@@ -15,7 +15,9 @@ namespace lumbatec {
 struct PaintOptions {
   QString fontFamily = QStringLiteral("Noto Sans CJK JP");  // for texts without a face
   qreal defaultFontPixels = 12;  // for texts without a size, in the painter's units
-  qreal penWidth = 0;            // device pixels of every line; 0: the one-pixel pen
+  // Width of a line of weight 1 in logical pixels of the device, whatever the user scale: on
+  // a screen with a device pixel ratio of 2 a line of weight 1 is two device pixels wide.
+  qreal lineWidth = 1;
   bool antialiasing = false;
 };
 
@@ -27,7 +29,8 @@ QTransform UserToTarget(const UserScale& scale, const QRectF& target);
 
 // Paints the list into `target`, given in the painter's current coordinates: clears it to
 // the list's background when it has one, maps the user scale onto it and cuts off what
-// lies outside. Lines keep their pen width in device pixels whatever the scale; texts are
+// lies outside (and outside the list's clip boxes). Lines keep their width whatever the
+// scale: the options' line width times their weight; texts are
 // set in a font of the list's size mapped to the target; hatching follows the list's
 // hatch period when it has one. The painter's state is restored afterwards.
 void PaintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& target,

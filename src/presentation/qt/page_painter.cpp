@@ -35,7 +35,7 @@ constexpr int kPdfResolution = 1440;  // dots per inch: one device pixel per pag
 PaintOptions PageOptions(const QPaintDevice& device) {
   PaintOptions options;
   options.fontFamily = QString::fromLatin1(kPrintFontFamily);
-  options.penWidth = std::max(1.0, device.logicalDpiX() * kLineWidthMm / 25.4);
+  options.lineWidth = std::max(1.0, device.logicalDpiX() * kLineWidthMm / 25.4);
   options.antialiasing = false;
   return options;
 }

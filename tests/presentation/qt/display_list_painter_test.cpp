@@ -127,6 +127,45 @@ class DisplayListPainterTest : public QObject {
     QCOMPARE(At(image, 52, 50), QColor(Qt::white));
   }
 
+  // A line of weight w is w logical pixels wide: w device pixels at a device pixel ratio of
+  // 1, twice that at 2 (a high-DPI screen), whatever the user scale.
+  void lineWeightIsInLogicalPixels() {
+    struct Case {
+      qreal ratio;
+      double weight;
+      int devicePixels;
+    };
+    const Case cases[] = {{1, kThinLine, 1}, {1, kFigureLine, 2}, {2, kThinLine, 2},
+                          {2, kFigureLine, 4}, {2, kThickLine, 8}};
+    for (const Case& c : cases) {
+      DisplayList list = MakeBlankBox({0, 0, 2.8, 2.8});
+      list.AddLine({0.2, 1.4}, {2.6, 1.4}, kBlack, c.weight);
+      QImage image(qRound(100 * c.ratio), qRound(100 * c.ratio), QImage::Format_RGB32);
+      image.setDevicePixelRatio(c.ratio);
+      QPainter painter(&image);
+      PaintDisplayList(painter, list, QRectF(0, 0, 100, 100));
+      painter.end();
+      int dark = 0;
+      for (int y = 0; y < image.height(); ++y) dark += At(image, image.width() / 2, y) == Qt::black;
+      QVERIFY2(dark == c.devicePixels, qPrintable(QStringLiteral("ratio %1 weight %2: %3 pixels")
+                                                      .arg(c.ratio)
+                                                      .arg(c.weight)
+                                                      .arg(dark)));
+    }
+  }
+
+  void clipItemCutsWhatFollowsUntilItIsTurnedOff() {
+    DisplayList list = MakeBlankBox({0, 0, 100, 100});
+    list.AddClip(ClipBox{{0, 0}, {50, 100}});
+    list.AddLine({0, 20}, {100, 20});
+    list.AddClip(std::nullopt);
+    list.AddLine({0, 60}, {100, 60});
+    const QImage image = Paint(list, {100, 100}, QRectF(0, 0, 100, 100));
+    QCOMPARE(At(image, 40, 20), QColor(Qt::black));
+    QCOMPARE(At(image, 60, 20), QColor(Qt::white));  // cut off
+    QCOMPARE(At(image, 60, 60), QColor(Qt::black));  // after the clip is off
+  }
+
   void circleIsDrawnAroundItsCentre() {
     DisplayList list = MakeBlankBox(kFigureScale);
     list.AddCircle({1.4, 1.4}, 1.0, kLightBlue);
