@@ -46,17 +46,17 @@ int CountFrameSets(const ParameterList& list, const PoseFrameRange& range) {
       }));
 }
 
-Status StoreProposedFrame(MainController& main, const ProposedVideoFrame& frame, float cameraAngle,
-                          ExistingFrameSets existing) {
+Result<bool> StoreProposedFrame(MainController& main, const ProposedVideoFrame& frame,
+                                float cameraAngle, ExistingFrameSets existing) {
   MainState& m = main.MutableState();
   const std::string name = FrameSetName(frame.frame);
   if (!frame.found || (existing == ExistingFrameSets::Keep && HoldsName(m.list, name))) {
-    return Status::Ok();
+    return false;
   }
   const PostureFrame posture = ProposedFrame(frame.proposal);
   const Facing facing = ProposedFacing(frame.proposal);
   const Measurement measured = MeasurePosture(posture, facing, cameraAngle, m.model.working.Ht);
-  if (!measured.ok) return Status::Failure(name + ": " + measured.message);
+  if (!measured.ok) return Result<bool>::Failure(name + ": " + measured.message);
   m.digitizer.postureFrame = LandmarkValues(posture);
   m.settings.BaseFacing = FacingText(facing);
   m.settings.CameraAngle = measured.posture.cameraAngle;
@@ -65,7 +65,7 @@ Status StoreProposedFrame(MainController& main, const ProposedVideoFrame& frame,
   m.digitizer.storeRequest = true;
   m.digitizer.showOnlyRequest = false;
   main.OnHandOffTimer();
-  return Status::Ok();
+  return true;
 }
 
 }  // namespace lumbatec

@@ -21,10 +21,10 @@ int CountFrameSets(const ParameterList& list, const PoseFrameRange& range);
 // What becomes of a set whose name a frame of the run already has.
 enum class ExistingFrameSets { Overwrite, Keep };
 
-// Stores the frame's proposal as its set, measured at the camera angle; a frame without a
-// proposal, or one whose set is kept, changes nothing. The message when it cannot be
-// measured.
-Status StoreProposedFrame(MainController& main, const ProposedVideoFrame& frame, float cameraAngle,
-                          ExistingFrameSets existing);
+// Stores the frame's proposal as its set, measured at the camera angle: true when stored;
+// false for a frame without a proposal or one whose set is kept, which change nothing; the
+// message when the proposal cannot be measured.
+Result<bool> StoreProposedFrame(MainController& main, const ProposedVideoFrame& frame,
+                                float cameraAngle, ExistingFrameSets existing);
 
 }  // namespace lumbatec

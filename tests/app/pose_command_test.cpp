@@ -10,6 +10,8 @@
 #include "app/cli/json_writer.h"
 #include "digitizer/pose_estimator.h"
 #include "digitizer/pose_landmarks.h"
+#include "workbook/file_access.h"
+#include "workbook/parameter_file.h"
 
 namespace lumbatec {
 namespace {
@@ -32,8 +34,17 @@ CliRun Pose(const std::vector<std::string>& args) {
 }
 
 TEST(CliPose, WrongArgumentsAreUsageErrors) {
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"a.jpg", "b.jpg"}, {"a.jpg", "--every"}, {"a.jpg", "--model"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"a.jpg", "b.jpg"},
+                                             {"a.jpg", "--every"},
+                                             {"a.jpg", "--model"},
+                                             {"-o", "out.pdt"},
+                                             {"a.avi", "b.avi", "-o", "out.pdt"},
+                                             {"a.avi", "-o", "out.pdt", "--every", "0"},
+                                             {"a.avi", "-o", "out.pdt", "--first", "-1"},
+                                             {"a.avi", "-o", "out.pdt", "Height=abc"},
+                                             {"a.avi", "-o"}}) {
     const CliRun r = Pose(args);
     EXPECT_EQ(kExitUsage, r.status) << r.err;
     EXPECT_NE(std::string::npos, r.err.find("lumbatec-cli pose --help")) << r.err;
@@ -81,6 +92,78 @@ TEST(CliPose, PrintsTheProposalOfThePoseModule) {
         JsonNumber(p.points[i].y * 342) + "],\"confidence\":" + JsonNumber(p.confidence[i]) + "}";
     EXPECT_NE(std::string::npos, r.out.find(expected)) << expected << "\n" << r.out;
   }
+}
+
+// A 30-frame clip of the photograph (MJPEG in AVI), made with ffmpeg and kept in the
+// temporary folder.
+fs::path PhotoClip() {
+  const fs::path clip = fs::temp_directory_path() / "cli-pose-photo-30f.avi";
+  if (!fs::exists(clip)) {
+    const std::string command = "ffmpeg -v error -y -framerate 30 -loop 1 -i " + kMessi.string() +
+                                " -frames:v 30 -c:v mjpeg -q:v 3 " + clip.string();
+    EXPECT_EQ(0, std::system(command.c_str())) << command;
+  }
+  return clip;
+}
+
+const StoredSet* Find(const ParameterList& list, const std::string& name) {
+  for (const StoredSet& set : list.sets) {
+    if (set.Name == name) return &set;
+  }
+  return nullptr;
+}
+
+// Frames 0, 10 and 20 become sets 000000, 000010, 000020 with the given height, added to
+// the sets the workbook holds; a set of the same name is replaced, or kept with --keep.
+TEST(CliPose, VideoRunStoresEveryNthFrameAsASetNamedByItsNumber) {
+  if (!fs::exists(kModel)) GTEST_SKIP() << "the pose model " << kModel << " is not installed";
+  if (!fs::exists(kMessi)) GTEST_SKIP() << kMessi << " is absent (Debian package opencv-doc)";
+  const fs::path clip = PhotoClip();
+  const fs::path out = fs::temp_directory_path() / "cli-pose-video.pdt";
+  fs::remove(out);
+  const std::vector<std::string> run = {clip.string(), "-o",  out.string(), "--every",      "10",
+                                        "--height",    "181", "--model",    kModel.string()};
+  const CliRun first = Pose(run);
+  ASSERT_EQ(kExitDone, first.status) << first.err;
+  EXPECT_EQ(0u, first.out.find("{\"frame\":0,\"set\":\"000000\",\"stored\":\"yes\",\"facing\":"))
+      << first.out;
+  Result<ParameterFileContents> read = ReadParameterFileAt(out);
+  ASSERT_TRUE(read.IsOk()) << read.Message();
+  ParameterList& list = read.Value().list;
+  ASSERT_EQ(3, list.Count());
+  for (const char* name : {"000000", "000010", "000020"}) {
+    const StoredSet* set = Find(list, name);
+    ASSERT_NE(nullptr, set) << name;
+    EXPECT_EQ(181, set->Numbers[StoredSet::Height]);
+    EXPECT_NE(0, set->Landmarks[0] + set->Landmarks[1]);  // the proposed head top
+  }
+
+  // Set 000010 changed by hand: --keep leaves it, a run without replaces it.
+  list.sets[1].Numbers[StoredSet::Height] = 150;
+  list.sets.push_back(list.sets[0]);
+  list.sets.back().Name = "手で置いた";
+  ASSERT_TRUE(WriteParameterFile(out, list, {}).IsOk());
+  std::vector<std::string> keep = run;
+  keep.push_back("--keep");
+  ASSERT_EQ(kExitDone, Pose(keep).status);
+  read = ReadParameterFileAt(out);
+  ASSERT_TRUE(read.IsOk());
+  EXPECT_EQ(150, Find(read.Value().list, "000010")->Numbers[StoredSet::Height]);
+  ASSERT_EQ(kExitDone, Pose(run).status);
+  read = ReadParameterFileAt(out);
+  ASSERT_TRUE(read.IsOk());
+  EXPECT_EQ(181, Find(read.Value().list, "000010")->Numbers[StoredSet::Height]);
+  EXPECT_NE(nullptr, Find(read.Value().list, "手で置いた"));
+  EXPECT_EQ(4, read.Value().list.Count());
+  fs::remove(out);
+  fs::remove(fs::path(out).replace_extension(".bak"));
+}
+
+TEST(CliPose, VideoThatCannotBeOpenedFails) {
+  const CliRun r = Pose({"/no/such/clip.avi", "-o", "/tmp/never-written.pdt"});
+  EXPECT_EQ(kExitFailed, r.status);
+  EXPECT_EQ(0u, r.err.find("lumbatec-cli pose: ")) << r.err;
+  EXPECT_FALSE(fs::exists("/tmp/never-written.pdt"));
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ const StoredSet* Find(const MainState& s, const std::string& name) {
 TEST(PoseVideoStore, StoresTheMeasuredFrameUnderItsNameWithItsLandmarks) {
   Window w;
   const ProposedVideoFrame f = Standing(150, 'L');
-  ASSERT_TRUE(StoreProposedFrame(w.controller, f, 90, ExistingFrameSets::Overwrite).IsOk());
+  const Result<bool> stored = StoreProposedFrame(w.controller, f, 90, ExistingFrameSets::Overwrite);
+  ASSERT_TRUE(stored.IsOk());
+  EXPECT_TRUE(stored.Value());
   const StoredSet* set = Find(w.s, "000150");
   ASSERT_NE(nullptr, set);
   EXPECT_EQ("L", set->FDirec);
@@ -50,7 +52,9 @@ TEST(PoseVideoStore, ExistingSetsAreOverwrittenOrKeptAsChosen) {
   ProposedVideoFrame bent = Standing(30);
   bent.proposal.points[0] = {0.6, 0.2};  // the head forward: another neck angle
   bent.proposal.points[1] = {0.55, 0.3};
-  ASSERT_TRUE(StoreProposedFrame(w.controller, bent, 90, ExistingFrameSets::Keep).IsOk());
+  const Result<bool> kept = StoreProposedFrame(w.controller, bent, 90, ExistingFrameSets::Keep);
+  ASSERT_TRUE(kept.IsOk());
+  EXPECT_FALSE(kept.Value());
   EXPECT_EQ(LandmarkValues(ProposedFrame(Standing(30).proposal)), Find(w.s, "000030")->Landmarks);
   ASSERT_TRUE(StoreProposedFrame(w.controller, bent, 90, ExistingFrameSets::Overwrite).IsOk());
   EXPECT_EQ(LandmarkValues(ProposedFrame(bent.proposal)), Find(w.s, "000030")->Landmarks);
@@ -61,10 +65,14 @@ TEST(PoseVideoStore, FrameWithoutAProposalOrNotMeasurableStoresNothing) {
   Window w;
   ProposedVideoFrame none = Standing(15);
   none.found = false;
-  EXPECT_TRUE(StoreProposedFrame(w.controller, none, 90, ExistingFrameSets::Overwrite).IsOk());
+  const Result<bool> nothing =
+      StoreProposedFrame(w.controller, none, 90, ExistingFrameSets::Overwrite);
+  ASSERT_TRUE(nothing.IsOk());
+  EXPECT_FALSE(nothing.Value());
   ProposedVideoFrame point = Standing(45);
   point.proposal.points.fill({0.5, 0.5});  // every segment of zero length
-  const Status failed = StoreProposedFrame(w.controller, point, 90, ExistingFrameSets::Overwrite);
+  const Result<bool> failed =
+      StoreProposedFrame(w.controller, point, 90, ExistingFrameSets::Overwrite);
   EXPECT_FALSE(failed.IsOk());
   EXPECT_EQ(0u, failed.Message().find("000045: "));
   EXPECT_EQ(0, w.s.list.Count());

@@ -7,6 +7,7 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/json_writer.h"
+#include "app/cli/pose_video_command.h"
 #include "digitizer/pose_estimator.h"
 #include "digitizer/pose_landmarks.h"
 #include "workbook/file_access.h"
@@ -15,23 +16,34 @@ namespace lumbatec {
 
 const char* const kPoseHelp =
     "使い方: lumbatec-cli pose IMAGE [--model FILE.onnx]\n"
+    "        lumbatec-cli pose VIDEO -o OUT.pdt [--every N] [--first N] [--last N]\n"
+    "                          [--height CM] [KEY=VALUE ...] [--camera-angle DEG] [--keep]\n"
+    "                          [--anthropometry 1|2] [--criterion 1|2|3] [--model FILE.onnx]\n"
     "\n"
     "姿勢推定モデルで画像の人物の 6 つの標点 (頭頂部・肩関節・大転子・膝関節・足関節・\n"
-    "荷物) と向きを推定し、1 行の JSON で出力します。\n"
+    "荷物) と向きを推定し、1 行の JSON で出力します:\n"
+    "  {\"image\": パス, \"width\": 幅, \"height\": 高さ, \"facing\": \"R\" または \"L\",\n"
+    "   \"landmarks\": {\"Head\", \"Shoulder\", \"Troch\", \"Knee\", \"Foot\", \"Load\" ごとに\n"
+    "   {\"fraction\": [幅と高さに対する比 x, y], \"pixel\": [画素 x, y],\n"
+    "    \"confidence\": 確からしさ 0～1}}}\n"
+    "確からしさが 0.5 未満の標点は確認してください。\n"
+    "\n"
+    "-o を指定すると動画の N フレームごと (既定は約 1 秒に 2 フレーム、範囲の既定は全体) に\n"
+    "推定し、画像計測の「決定＆保存」と同じく姿勢を計測して、フレーム番号 6 桁の名前の\n"
+    "セットとしてパラメータファイル OUT.pdt に保存します (既存のファイルには追加し、同じ\n"
+    "名前のセットは上書き、--keep では残します)。身長などは KEY=VALUE (evaluate と同じ\n"
+    "キー、Height は cm) または --height で指定し、指定しない値は既定のセットの値です。\n"
+    "フレームごとに 1 行の JSON ({\"frame\", \"set\", \"stored\", \"facing\", \"message\"}) を\n"
+    "出力します。\n"
     "\n"
     "オプション:\n"
     "  --model FILE.onnx  姿勢推定モデル (既定はプログラムと同じフォルダーの\n"
     "                     blazepose-full.onnx)\n"
+    "  --camera-angle DEG 計測のカメラアングル (既定 90)\n"
     "  --help             この説明を表示する\n"
     "\n"
-    "出力: {\"image\": パス, \"width\": 幅, \"height\": 高さ, \"facing\": \"R\" または \"L\",\n"
-    "       \"landmarks\": {\"Head\", \"Shoulder\", \"Troch\", \"Knee\", \"Foot\", \"Load\" "
-    "ごとに\n"
-    "       {\"fraction\": [幅と高さに対する比 x, y], \"pixel\": [画素 x, y],\n"
-    "        \"confidence\": 確からしさ 0～1}}}\n"
-    "確からしさが 0.5 未満の標点は確認してください。\n"
-    "\n"
-    "終了状態: 0 完了、1 画像やモデルを読めない・人物が見つからない、64 引数の誤り。\n";
+    "終了状態: 0 完了、1 画像・動画・モデルを読めない、人物が見つからない、書き込めない、\n"
+    "          2 入力値エラー、64 引数の誤り。\n";
 
 namespace {
 
@@ -42,16 +54,13 @@ const char* const kLandmarkKeys[kProposedLandmarkCount] = {"Head", "Shoulder", "
 struct PoseArgs {
   std::string image;
   std::string model;
-  bool help = false;
   std::string usageError;
 };
 
 PoseArgs ParsePoseArgs(const std::vector<std::string>& args) {
   PoseArgs a;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      a.help = true;
-    } else if (args[i] == "--model" && i + 1 < args.size()) {
+    if (args[i] == "--model" && i + 1 < args.size()) {
       a.model = args[++i];
     } else if (!args[i].empty() && args[i][0] == '-') {
       a.usageError = "不明なオプションです: " + args[i];
@@ -61,7 +70,7 @@ PoseArgs ParsePoseArgs(const std::vector<std::string>& args) {
       a.usageError = "画像は 1 つだけ指定してください";
     }
   }
-  if (a.usageError.empty() && a.image.empty() && !a.help) a.usageError = "画像を指定してください";
+  if (a.usageError.empty() && a.image.empty()) a.usageError = "画像を指定してください";
   return a;
 }
 
@@ -95,11 +104,14 @@ std::filesystem::path DefaultPoseModelPath() {
 }
 
 int RunPoseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const PoseArgs a = ParsePoseArgs(args);
-  if (a.help) {
-    out << kPoseHelp;
-    return kExitDone;
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      out << kPoseHelp;
+      return kExitDone;
+    }
+    if (arg == "-o" || arg == "--output") return RunPoseVideoCommand(args, out, err);
   }
+  const PoseArgs a = ParsePoseArgs(args);
   if (!a.usageError.empty()) {
     err << "lumbatec-cli pose: " << a.usageError << "\n"
         << "詳しくは lumbatec-cli pose --help を参照してください。\n";
@@ -118,7 +130,7 @@ int RunPoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitFailed;
   }
   const PoseImage image{picture.constBits(), picture.width(), picture.height(),
-                       static_cast<int>(picture.bytesPerLine())};
+                        static_cast<int>(picture.bytesPerLine())};
   const Result<PoseResult> pose = EstimatePose(model.Value(), image);
   if (!pose.IsOk()) {
     err << "lumbatec-cli pose: " << pose.Message() << "\n";
