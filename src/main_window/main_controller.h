@@ -182,6 +182,12 @@ class MainController {
   bool WriteWorkbookTo(const std::string& path);
   // Reads the open workbook's file again and shows its first set.
   void ReloadWorkbook();
+  // When the workbook's file is missing but its backup or temporary file is there, says so
+  // and offers to open one; true when one was opened (as the unsaved contents of path).
+  bool OfferLeftovers(const std::string& path);
+  // Asks before writing to path deletes or replaces a leftover holding more sets than the
+  // list; true to go on.
+  bool LeftoversMayGo(const std::string& path);
   bool ReadWorkbook(const std::string& path);
   void CloseDigitizer();
 

@@ -41,7 +41,7 @@ void MainController::StartUp(const std::string& programFolder) {
                                                          : s_.settings.DefaultParameterFile;
   s_.folder = FolderOf(s_.filePath);
   s_.UiReady = true;
-  if (!ReadWorkbook(s_.filePath)) s_.filePath.clear();
+  if (!OfferLeftovers(s_.filePath) && !ReadWorkbook(s_.filePath)) s_.filePath.clear();
   s_.list.current = 1;
   AfterListChange();
   s_.ShowOrigin = kOriginMain;
@@ -85,6 +85,7 @@ void MainController::OnNewWorkbook() {
   s_.Modified = false;
   CloseDigitizer();
   s_.filePath.clear();
+  s_.disk = {};
   s_.list.current = 1;
   ReadWorkbook("");
   AfterListChange();
@@ -105,7 +106,7 @@ void MainController::OnOpenWorkbook() {
   CloseDigitizer();
   s_.filePath = *chosen;
   s_.folder = FolderOf(*chosen);
-  const bool read = ReadWorkbook(s_.filePath);
+  const bool read = OfferLeftovers(s_.filePath) || ReadWorkbook(s_.filePath);
   if (!read) {
     s_.filePath.clear();
     s_.folder = keptFolder;

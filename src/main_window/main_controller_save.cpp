@@ -80,6 +80,8 @@ bool MainController::WriteWorkbook() {
 }
 
 bool MainController::WriteWorkbookTo(const std::string& path) {
+  if (!LeftoversMayGo(path)) return false;
+  const bool backupReplaced = FileExists(path);
   const Status written = WriteParameterFile(PathFromUtf8(path), s_.list,
                                             {s_.settings.AddPosition, s_.settings.SaveResults});
   if (!written.IsOk()) {
@@ -88,6 +90,7 @@ bool MainController::WriteWorkbookTo(const std::string& path) {
   }
   s_.Modified = false;
   s_.disk.stamp = ReadFileStamp(PathFromUtf8(path));
+  if (backupReplaced) s_.disk.guardBackup = false;
   s_.title = WindowTitle(path);
   return true;
 }

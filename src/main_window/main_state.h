@@ -70,6 +70,9 @@ struct DigitizerLink {
 // The open workbook's file as the window last saw it, to keep other programs' work.
 struct WorkbookDisk {
   std::optional<FileStamp> stamp;  // what the window read or last wrote; none: no file
+  // The file was missing when opened while its backup was there: the backup may hold the
+  // analyst's sets, so replacing it is asked first.
+  bool guardBackup = false;
 };
 
 inline const char* const kOriginMain = "frmMain";

@@ -1,8 +1,9 @@
-// Reading whole files and converting between the program's UTF-8 path texts and
-// std::filesystem paths.
+// Reading whole files, converting between the program's UTF-8 path texts and
+// std::filesystem paths, and what kind of file a path names.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,20 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 
 // The bytes of a file; a Japanese message when it cannot be read.
 Result<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Why the path cannot be read as a file ("「x」はフォルダーです。" and the like, "「x」という
+// ファイルはありません。" when nothing is there); none for a regular file or a link to one.
+std::optional<std::string> WhyNotAFile(const std::filesystem::path& path);
+
+// The path a symbolic link finally points at (relative targets taken from the link's
+// folder); the path itself when it is no link. A link to nothing gives the missing target.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path);
+
+// Whether the program may replace the file at path: it carries a write permission and the
+// user may write it. A file without any write bit counts as read-only also for the
+// super-user, as the analyst marked it so.
+bool IsWritableFile(const std::filesystem::path& path);
+// Whether files can be created and renamed in the folder.
+bool IsWritableFolder(const std::filesystem::path& folder);
 
 }  // namespace lumbatec

@@ -127,15 +127,20 @@ std::string ReadSet(const LineFields& line, const SetShape& shape, StoredSet& se
   return error;
 }
 
-// Reads set lines from index first on, until the end or the list's capacity.
+// Reads set lines from index first on, until the end or the list's capacity. The line at
+// cutLine lacks its line end: the file was cut short inside it.
 Result<ParameterList> ReadSets(const std::vector<std::string_view>& lines, size_t first,
-                               const SetShape& shape) {
+                               const SetShape& shape, size_t cutLine) {
   ParameterList list;
   if (first < lines.size()) {
     list.sets.reserve(std::min<size_t>(lines.size() - first, kListCapacity));
   }
   LineFields line;
   for (size_t i = first; i < lines.size() && list.Count() < kListCapacity; ++i) {
+    if (i == cutLine) {
+      return Result<ParameterList>::Failure(
+          LineLabel(i) + "行の終わり（改行）がありません。ファイルが途中で切れています。");
+    }
     line.Parse(lines[i], i);
     StoredSet set;
     const std::string error = ReadSet(line, shape, set);
@@ -187,7 +192,7 @@ Result<ParameterFileContents> MissingLine(size_t index) {
 
 // Layouts "Lumbatec2.5" (withLandmarks) and "Lumbatec2.2".
 Result<ParameterFileContents> ReadVersioned(const std::vector<std::string_view>& lines,
-                                            bool withLandmarks) {
+                                            bool withLandmarks, size_t cutLine) {
   const size_t headerLines = withLandmarks ? 2 : 1;
   if (lines.size() < 2) return MissingLine(1);
   auto optionsLine = ReadOptionsLine(lines[1], withLandmarks ? 3 : 2);
@@ -197,29 +202,32 @@ Result<ParameterFileContents> ReadVersioned(const std::vector<std::string_view>&
   SetShape shape;
   shape.landmarks = withLandmarks;
   shape.results = o.options.SaveResults == 2 ? (withLandmarks ? o.resultColumns : kResultColumns) : 0;
-  return Contents(ReadSets(lines, 2 + headerLines, shape), o.options);
+  return Contents(ReadSets(lines, 2 + headerLines, shape, cutLine), o.options);
 }
 
 }  // namespace
 
 Result<ParameterFileContents> ReadParameterFile(std::string_view bytes) {
   std::vector<std::string_view> lines = SplitLines(bytes);
+  // A file the program wrote ends with a line end; without one its last line may be cut.
+  const bool ended = bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
+  const size_t cutLine = ended || IsBlank(lines.back()) ? std::string_view::npos : lines.size() - 1;
   while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
   if (lines.empty()) return ParameterFileContents{};
 
   const std::string_view tag = FirstField(lines[0]).text;  // the tags are ASCII
-  if (tag == "Lumbatec2.5") return ReadVersioned(lines, true);
-  if (tag == "Lumbatec2.2") return ReadVersioned(lines, false);
+  if (tag == "Lumbatec2.5") return ReadVersioned(lines, true, cutLine);
+  if (tag == "Lumbatec2.2") return ReadVersioned(lines, false, cutLine);
 
   SetShape shape;
   shape.numbers = StoredSet::BackStrength + 1;  // Sex to BackStrength; ground contacts 0
   if (tag == "Lumbatec2.1") {
     shape.secondContactAfter = true;
     if (lines.size() < 2) return MissingLine(1);
-    return Contents(ReadSets(lines, 2, shape), std::nullopt);
+    return Contents(ReadSets(lines, 2, shape, cutLine), std::nullopt);
   }
   // No version line: the first line is already set 1.
-  return Contents(ReadSets(lines, 0, shape), std::nullopt);
+  return Contents(ReadSets(lines, 0, shape, cutLine), std::nullopt);
 }
 
 Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path) {

@@ -1,9 +1,11 @@
-// Replacing a file without ever leaving it half written: the new contents go to a temporary
-// file first, the old file becomes the one backup, and only then does the new file take its
-// place.
+// Replacing a file so that its name always points at a complete file: the new contents go
+// to a temporary file first, the old file is kept as the one backup by a second name (a hard
+// link, or a copy where links are not possible), and then the temporary file takes the name
+// in one atomic rename.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "workbook/file_result.h"
@@ -16,10 +18,23 @@ std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 // "work.pdt" -> "work.bak"; any other name gets ".bak" appended.
 std::filesystem::path BackupPath(const std::filesystem::path& path);
 
-// Writes bytes to TemporaryPath(path) and flushes them to the disk; then, if path exists,
-// moves it over BackupPath(path) (replacing the old backup); then renames the temporary file
-// to path. On failure the old file and its backup are left as they were and the result
-// carries a Japanese message.
-Status SafeWrite(const std::filesystem::path& path, std::string_view bytes);
+// The steps of SafeWrite, in order.
+enum class SafeWriteStep {
+  TemporaryWritten,  // the new bytes are on the disk under TemporaryPath
+  BackupMade,        // BackupPath names the old file (skipped when there was none)
+  Replaced,          // the temporary file has taken the name
+  FolderSynced,      // the renames are on the disk
+};
+// Called after each step; returning false stops the write there, as a crash would (for
+// tests of what a crash between two steps leaves behind).
+using SafeWriteProbe = std::function<bool(SafeWriteStep)>;
+
+// Writes bytes to the file at path. A symbolic link is followed: the file it points at is
+// replaced (the temporary file and the backup lie beside that file) and the link stays. The
+// new file keeps the permission bits of the old one. A file without write permission, or
+// something other than a file at path, is refused. On failure the old file and its backup
+// are left as they were and the result carries a Japanese message.
+Status SafeWrite(const std::filesystem::path& path, std::string_view bytes,
+                 const SafeWriteProbe& probe = {});
 
 }  // namespace lumbatec

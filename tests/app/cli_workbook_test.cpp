@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/cli/cli_args.h"
@@ -127,6 +128,21 @@ TEST(CliRecalc, RefusesWhenTheFileChangedBetweenItsReadAndItsWrite) {
   EXPECT_EQ(0u, err.str().find("lumbatec-cli recalc: ")) << err.str();
   EXPECT_NE(std::string::npos, err.str().find("ほかのプログラムで変更されています")) << err.str();
   EXPECT_EQ(1, ReadParameterFileAt(file.path).Value().list.Count());
+}
+
+TEST(CliRecalc, NeverDeletesATemporaryFileHoldingMoreSets) {
+  WorkbookFile file;
+  ParameterList more;
+  more.sets.assign(5, DefaultStoredSet());
+  const std::string bytes = WriteParameterFileBytes(more, {1, 1}).Value();
+  {
+    std::ofstream(TemporaryPath(file.path), std::ios::binary) << bytes;
+  }
+  std::ostringstream err;
+  EXPECT_EQ(kExitFailed, RecalculateFile(ParseWorkbookArgs({file.path.string()}, false), err, [] {}));
+  EXPECT_NE(std::string::npos, err.str().find("一時ファイル「three.tmp」（5件のセット）")) << err.str();
+  std::ifstream in(TemporaryPath(file.path), std::ios::binary);
+  EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 TEST(CliRecalc, NothingIsWrittenOnError) {

@@ -58,6 +58,46 @@ struct FileBench {
 
 using Names = std::vector<std::string>;
 
+// The bytes of a workbook holding sets of these names.
+std::string WorkbookBytes(const Names& names) {
+  ParameterList list;
+  for (const std::string& name : names) {
+    StoredSet set;
+    set.Name = name;
+    list.sets.push_back(set);
+  }
+  return WriteParameterFileBytes(list, {}).Value();
+}
+
+Names NamesIn(const fs::path& path) {
+  Names names;
+  const Result<ParameterFileContents> read = ReadParameterFileAt(path);
+  EXPECT_TRUE(read.IsOk()) << read.Message();
+  if (read.IsOk()) {
+    for (const StoredSet& set : read.Value().list.sets) names.push_back(set.Name);
+  }
+  return names;
+}
+
+// A window starting in a program folder where a crash left "Lumbatec.pdt" missing.
+struct CrashedFolder {
+  ScratchFolder folder;
+  fs::path path = folder / "Lumbatec.pdt";
+  FakeMainView view;
+  MainController controller{view};
+  MainState& s = controller.MutableState();
+
+  void Start(std::deque<int> answers) {
+    view.choiceAnswers = std::move(answers);
+    controller.StartUp(Utf8FromPath(folder.Path()) + "/");
+    s.settings.SavePolicy = 1;
+  }
+  void Add(const std::string& name) {
+    s.cmbPName.text = name;
+    controller.OnAddSave();
+  }
+};
+
 TEST(SaveQuestion, CancelOrEscapeStopsEveryCommandThatLeavesTheWorkbook) {
   struct Case {
     const char* command;
@@ -196,6 +236,79 @@ TEST(ChangedFile, AFileOnlyTouchedOrWrittenByTheWindowItselfIsWrittenUnasked) {
   w.Add("c");
   EXPECT_TRUE(w.view.choices.empty());
   EXPECT_EQ((Names{"c", "b", "a"}), w.NamesOnDisk());
+}
+
+TEST(Leftovers, AMissingWorkbookOffersItsBackupOrTemporaryFile) {
+  for (const int answer : {0, 1}) {
+    CrashedFolder w;
+    PutFile(w.folder / "Lumbatec.bak", WorkbookBytes({"a", "b", "c"}));
+    const std::string cut = WorkbookBytes({"a", "b", "c", "d"});
+    PutFile(w.folder / "Lumbatec.tmp", cut.substr(0, cut.size() - 5));  // cut inside set 4
+    w.Start({answer});
+    ASSERT_EQ(1u, w.view.choices.size());
+    const Choice& offer = w.view.choices[0];
+    EXPECT_EQ((Names{"バックアップを開く", "一時ファイルを開く", "開かない"}), offer.buttons);
+    EXPECT_EQ(2, offer.escapeButton);
+    EXPECT_NE(std::string::npos, offer.text.find("「Lumbatec.pdt」が見つかりません")) << offer.text;
+    EXPECT_NE(std::string::npos, offer.text.find("バックアップ「Lumbatec.bak」（3件のセット）"));
+    EXPECT_NE(std::string::npos, offer.text.find("一時ファイル「Lumbatec.tmp」（3件のセット）"));
+    EXPECT_EQ(3, w.s.list.Count());
+    EXPECT_TRUE(w.s.Modified);
+    EXPECT_EQ("Lumbatec ver.2.52.2 - Lumbatec.pdt", w.s.title);
+
+    w.view.savePaths = {Utf8FromPath(w.path)};
+    w.controller.OnSaveWorkbook();
+    EXPECT_EQ((Names{"a", "b", "c"}), NamesIn(w.path));
+    EXPECT_FALSE(fs::exists(w.folder / "Lumbatec.tmp"));
+    EXPECT_EQ((Names{"a", "b", "c"}), NamesIn(w.folder / "Lumbatec.bak"));
+  }
+}
+
+TEST(Leftovers, ADeclinedBackupIsReplacedOnlyAfterAQuestion) {
+  CrashedFolder w;
+  PutFile(w.folder / "Lumbatec.bak", WorkbookBytes({"a", "b", "c"}));
+  w.Start({2});
+  EXPECT_EQ(0, w.s.list.Count());
+  w.view.savePaths = {Utf8FromPath(w.path)};
+  w.Add("x");  // makes the workbook; the backup is not touched
+  EXPECT_EQ(1u, w.view.choices.size());
+  w.view.choiceAnswers = {1};
+  w.Add("y");
+  ASSERT_EQ(2u, w.view.choices.size());
+  const Choice& asked = w.view.choices[1];
+  EXPECT_EQ((Names{"保存する", "保存しない"}), asked.buttons);
+  EXPECT_EQ(1, asked.defaultButton);
+  EXPECT_NE(std::string::npos, asked.text.find("バックアップ「Lumbatec.bak」（3件のセット）"));
+  EXPECT_EQ((Names{"a", "b", "c"}), NamesIn(w.folder / "Lumbatec.bak"));
+  EXPECT_EQ((Names{"x"}), NamesIn(w.path));
+  EXPECT_TRUE(w.s.Modified);
+
+  w.view.choiceAnswers = {0};
+  w.controller.OnSaveWorkbook();
+  EXPECT_EQ(3u, w.view.choices.size());
+  EXPECT_EQ((Names{"y", "x"}), NamesIn(w.path));
+  EXPECT_EQ((Names{"x"}), NamesIn(w.folder / "Lumbatec.bak"));
+  w.controller.OnDelete();  // the backup is the window's own now
+  w.controller.OnDelete();
+  EXPECT_EQ(3u, w.view.choices.size());
+  EXPECT_EQ(Names{}, NamesIn(w.path));
+}
+
+TEST(Leftovers, ATemporaryFileHoldingMoreSetsIsNeverDeletedUnasked) {
+  FileBench w({"a", "b"}, 1);
+  const std::string tmp = WorkbookBytes({"1", "2", "3", "4", "5"});
+  PutFile(w.folder / "work.tmp", tmp);
+  w.view.choiceAnswers = {1};
+  w.Add("c");
+  ASSERT_EQ(1u, w.view.choices.size());
+  EXPECT_NE(std::string::npos, w.view.choices[0].text.find("一時ファイル「work.tmp」（5件のセット）"));
+  EXPECT_EQ(tmp, FileBytes(w.folder / "work.tmp"));
+  EXPECT_EQ((Names{"a", "b"}), w.NamesOnDisk());
+  // Fewer sets than the list: an ordinary leftover, replaced without a question.
+  PutFile(w.folder / "work.tmp", WorkbookBytes({"1"}));
+  w.controller.OnSaveWorkbook();
+  EXPECT_EQ(1u, w.view.choices.size());
+  EXPECT_EQ((Names{"c", "a", "b"}), w.NamesOnDisk());
 }
 
 }  // namespace

@@ -215,13 +215,25 @@ TEST(ParameterFile, EmptyLinesAfterTheLastSetAreSkipped) {
   EXPECT_EQ(read.Value().list.Count(), 1);
 }
 
-TEST(ParameterFile, AFileWithoutLineEndsOrWithLfOnlyReads) {
+TEST(ParameterFile, AFileWithLfOnlyReads) {
   std::string text = Version25(" 1 , 1 , 59 ", {SetLine(), SetLine()});
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  text.pop_back();
   auto read = ReadParameterFile(text);
   ASSERT_TRUE(read.IsOk()) << read.Message();
   EXPECT_EQ(read.Value().list.Count(), 2);
+}
+
+// A file cut inside its last field may still have all its fields ("1.5" of "1.53"): without
+// its line end the last set line is refused.
+TEST(ParameterFile, ALastSetLineWithoutLineEndIsRefusedAsCut) {
+  for (const char* end : {"\r\n", "\n"}) {
+    std::string text = Version25(" 1 , 1 , 59 ", {SetLine(), SetLine()});
+    if (std::string_view(end) == "\n") text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    text.resize(text.size() - std::string_view(end).size() - 1);
+    auto read = ReadParameterFile(text);
+    EXPECT_FALSE(read.IsOk());
+    EXPECT_EQ("6行目: 行の終わり（改行）がありません。ファイルが途中で切れています。", read.Message());
+  }
 }
 
 TEST(ParameterFile, ReadsLayout22WithItsOptionsAnd59Results) {

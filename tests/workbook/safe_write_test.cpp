@@ -136,6 +136,70 @@ TEST(SafeWrite, APathThatIsAFolderIsRefusedAndLeftAlone) {
   EXPECT_FALSE(fs::exists(folder / "work.bak"));
 }
 
+// A crash after any step of a save leaves the name pointing at a complete file, the old or
+// the new one, and the next save goes through.
+TEST(SafeWrite, ACrashBetweenAnyTwoStepsLeavesACompleteFileUnderTheName) {
+  struct Case {
+    SafeWriteStep crashAfter;
+    const char* file;
+    const char* backup;
+    const char* temporary;  // nullptr: none
+  };
+  const Case cases[] = {
+      {SafeWriteStep::TemporaryWritten, "old", "older", "new"},
+      {SafeWriteStep::BackupMade, "old", "old", "new"},
+      {SafeWriteStep::Replaced, "new", "old", nullptr},
+      {SafeWriteStep::FolderSynced, "new", "old", nullptr},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const fs::path path = folder / "work.pdt";
+    PutFile(path, "old");
+    PutFile(folder / "work.bak", "older");
+    const auto crash = [&](SafeWriteStep step) { return step != c.crashAfter; };
+    EXPECT_FALSE(SafeWrite(path, "new", crash).IsOk());
+    const std::string label = "crash after step " + std::to_string(static_cast<int>(c.crashAfter));
+    EXPECT_EQ(c.file, FileBytes(path)) << label;
+    EXPECT_EQ(c.backup, FileBytes(folder / "work.bak")) << label;
+    EXPECT_EQ(c.temporary != nullptr, fs::exists(folder / "work.tmp")) << label;
+    if (c.temporary) EXPECT_EQ(c.temporary, FileBytes(folder / "work.tmp")) << label;
+
+    ASSERT_TRUE(SafeWrite(path, "next").IsOk()) << label;
+    EXPECT_EQ("next", FileBytes(path)) << label;
+    EXPECT_EQ(c.file, FileBytes(folder / "work.bak")) << label;
+    EXPECT_FALSE(fs::exists(folder / "work.tmp")) << label;
+  }
+}
+
+TEST(SafeWrite, KeepsThePermissionBitsAndRefusesAFileWithoutWritePermission) {
+  ScratchFolder folder;
+  const fs::path path = folder / "work.pdt";
+  PutFile(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(SafeWrite(path, "new").IsOk());
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+            fs::status(path).permissions());
+
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  const Status status = SafeWrite(path, "newer");
+  EXPECT_FALSE(status.IsOk());
+  EXPECT_NE(status.Message().find("読み取り専用"), std::string::npos) << status.Message();
+  EXPECT_EQ("new", FileBytes(path));
+  EXPECT_FALSE(fs::exists(folder / "work.tmp"));
+}
+
+TEST(SafeWrite, ALinkedWorkbookIsWrittenAtItsTargetAndStaysALink) {
+  ScratchFolder folder;
+  fs::create_directory(folder / "real");
+  PutFile(folder / "real" / "work.pdt", "old");
+  fs::create_symlink(fs::path("real") / "work.pdt", folder / "link.pdt");
+  ASSERT_TRUE(SafeWrite(folder / "link.pdt", "new").IsOk());
+  EXPECT_TRUE(fs::is_symlink(folder / "link.pdt"));
+  EXPECT_EQ("new", FileBytes(folder / "real" / "work.pdt"));
+  EXPECT_EQ("old", FileBytes(folder / "real" / "work.bak"));
+  EXPECT_FALSE(fs::exists(folder / "link.bak"));
+}
+
 TEST(SafeWrite, AMissingFolderFailsWithAMessage) {
   ScratchFolder folder;
   const Status status = SafeWrite(folder / "missing" / "work.pdt", "new");
