@@ -56,6 +56,12 @@ AboutBox::AboutBox(MainView& view, QWidget* parent)
   text->addWidget(Label(QStringLiteral("静的な姿勢で荷物を保持し、押し、引くときの")));
   text->addWidget(Label(QStringLiteral("腰部・頸部・各関節の負担を計算し、")));
   text->addWidget(Label(QStringLiteral("作業改善の手がかりを示します。")));
+  // The weights of the pose network that "自動推定" uses come with their licence.
+  text->addSpacing(8);
+  text->addWidget(Label(QStringLiteral("自動推定の姿勢推定モデル: BlazePose\n"
+                                       "(Google MediaPipe、Apache License 2.0)\n"
+                                       "詳しくは THIRD-PARTY-NOTICES.txt をご覧ください。"),
+                        "lblPoseCredit"));
 
   auto* top = new QHBoxLayout;
   top->addWidget(picIcon, 0, Qt::AlignTop);

@@ -114,6 +114,9 @@ class DialogTest : public QObject {
       QCOMPARE(box.windowTitle(), QStringLiteral("Lumbatecについて"));
       QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
                QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.52.2"));
+      const QString credit = box.findChild<QLabel*>(QStringLiteral("lblPoseCredit"))->text();
+      QVERIFY(credit.contains(QStringLiteral("BlazePose")));
+      QVERIFY(credit.contains(QStringLiteral("Google MediaPipe、Apache License 2.0")));
       QTest::keyClick(&box, key);
       QVERIFY(!box.isVisible());
     }
