@@ -14,12 +14,14 @@ inline constexpr double kPrintFigureSize = 4000;  // page units across the print
 void AddPrintFigure(PrintCursor& cursor, const FigureDrawing& figure, double top);
 
 // The title "腰部椎間板圧迫力と脊柱起立筋筋力" at the cursor's line, the box with the Fc and
-// Fm bars below it, limit lines and labels; leaves the cursor 400 units below the box.
+// Fm bars below it (solid black beyond their limits, hatched otherwise), limit lines and
+// labels; leaves the cursor 400 units below the box.
 void AddPrintForceBars(PrintCursor& cursor, const Results& r);
 
 // The four joint charts (moment, acceptance, %MVC, holding time) in two rows of two, the
-// first row's boxes with their top edge at yG.
-void AddPrintJointCharts(PrintCursor& cursor, const ParameterSet& set, double yG);
+// first row's boxes with their top edge at yG, with the threshold lines of the compression
+// criterion; bars beyond a chart's limit solid black, the others hatched.
+void AddPrintJointCharts(PrintCursor& cursor, const ParameterSet& set, int criterion, double yG);
 
 // How far below yG the text starts: past the lower row of charts, so always on a new page.
 inline constexpr double kTextBelowCharts = 3000 + 2 * 2250 + 1000 + 400;

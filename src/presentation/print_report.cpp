@@ -58,7 +58,7 @@ PageRecording MakePrintRecording(const ModelState& m, const FigureDrawing& figur
   cursor.MoveTo({0, figureTop + kPrintFigureSize + 200});
   AddPrintForceBars(cursor, m.working.results);
   const double yG = cursor.At().y + 500;
-  AddPrintJointCharts(cursor, m.working, yG);
+  AddPrintJointCharts(cursor, m.working, m.CompressionCriterion, yG);
   cursor.MoveTo({0, yG + kTextBelowCharts});
   PrintText(cursor, m);
   return recording;

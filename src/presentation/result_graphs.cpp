@@ -23,22 +23,31 @@ constexpr std::array<double JointValues::*, kChartRows> kRowJoints = {
     &JointValues::Head, &JointValues::Elbow, &JointValues::Shoulder, &JointValues::L5S1,
     &JointValues::Hip,  &JointValues::Knee,  &JointValues::Ankle,    &JointValues::Total};
 
+// Room the "0" caption, centred on picFc's left edge, takes right of that edge, with a gap.
+constexpr double kZeroCaptionRoom = 120;
+constexpr double kFormMargin = 60;  // between a label and the window's right edge
+
 // The acceptance below which the second chart shows red in the acceptance mode.
 double AcceptanceThreshold(int compressionCriterion) {
   return compressionCriterion == kCriterion34kN ? 70 : 84.13;
 }
 
-// Caption of a limit label above or below picFc, and its anchor on the limit line.
+// Caption of a limit label above or below picFc and its anchor on the limit line; a limit
+// below zero has no line, and its label reads "<0" at the left end of the room.
 GraphLabel LimitLabel(double limit, double scale, int decimals) {
-  if (limit < 0) return {};
+  const double minLeft = kPicFcPlace.left + kZeroCaptionRoom;
+  const double maxRight = kFormWidth - kFormMargin;
+  if (limit < 0) return {"<0", minLeft, HAlign::Left, minLeft, maxRight};
   const double x = kPicFcPlace.left + limit / scale * kPicFcPlace.width;
-  return {FormatFixed(limit / 1000, decimals) + "kN", x, HAlign::Centre};
+  return {FormatFixed(limit / 1000, decimals) + "kN", x, HAlign::Centre, minLeft, maxRight};
 }
 
-// A force bar in one half of picFc: red when it exceeds its limit, else light green.
+// A force bar in one half of picFc: red and outlined bold when it exceeds its limit, else
+// light green.
 void AddForceBar(DisplayList& list, double force, double limit, double top, double bottom) {
   const double v = force > 0 ? force : 0;
-  list.AddBar({0, top}, {v, bottom}, v > limit ? kLightRed : kLightGreen);
+  const bool over = v > limit;
+  list.AddBar({0, top}, {v, bottom}, over ? kLightRed : kLightGreen, BarOutline(over));
 }
 
 // Colour of a bar of the second chart (before the darker shade of the total row).
@@ -55,24 +64,26 @@ void AddVerticalLine(DisplayList& list, double x, double height) {
   list.AddLine({x, 0}, {x, height});
 }
 
-// The eight bars of a chart with scale s; colourOf gives each row's palette index.
+// The eight bars of a chart with scale s; colourOf gives each row's palette index, and a
+// bar beyond the chart's limit has a bold outline.
 template <typename ColourOf>
-void AddChartBars(DisplayList& list, const std::array<double, kChartRows>& values, double s,
-                  ColourOf colourOf) {
+void AddChartBars(DisplayList& list, ChartKind kind, int criterion,
+                  const std::array<double, kChartRows>& values, double s, ColourOf colourOf) {
   for (int row = 0; row < kChartRows; ++row) {
     double v = std::abs(values[row]);
     if (v / s > kBarCap) v = kBarCap * s;
     const double top = row * kRowHeight + 10;
     const double bottom = (row + 1) * kRowHeight - 10;
-    list.AddBar({0, top}, {v / s * kChartWidth, bottom}, colourOf(row, v));
+    list.AddBar({0, top}, {v / s * kChartWidth, bottom}, colourOf(row, v),
+                BarOutline(ChartValueOverLimit(kind, v, criterion)));
   }
 }
 
 DisplayList MakeMomentChart(const ParameterSet& set, double scale) {
   DisplayList list = MakeBlankBox({0, 0, kChartWidth, kChartHeight});
   AddVerticalLine(list, 50, kChartHeight);
-  AddChartBars(list, ChartRowValues(set, ChartKind::Moment), scale,
-               [](int row, double) { return row == kTotalRow ? kCyan : kLightCyan; });
+  AddChartBars(list, ChartKind::Moment, kCriterion34kN, ChartRowValues(set, ChartKind::Moment),
+               scale, [](int row, double) { return row == kTotalRow ? kCyan : kLightCyan; });
   return list;
 }
 
@@ -90,10 +101,12 @@ DisplayList MakeSecondChart(const ParameterSet& set, GraphMode mode, int compres
   AddVerticalLine(list, 50, kChartHeight);
   const double scale = mode == GraphMode::HoldingTime ? 20 : 100;
   const double threshold = AcceptanceThreshold(compressionCriterion);
-  AddChartBars(list, ChartRowValues(set, ChartKindOf(mode)), scale, [&](int row, double v) {
-    const int colour = SecondChartColour(mode, v, threshold);
-    return row == kTotalRow ? colour - 8 : colour;  // the darker shade of the same hue
-  });
+  const ChartKind kind = ChartKindOf(mode);
+  AddChartBars(list, kind, compressionCriterion, ChartRowValues(set, kind), scale,
+               [&](int row, double v) {
+                 const int colour = SecondChartColour(mode, v, threshold);
+                 return row == kTotalRow ? colour - 8 : colour;  // the darker shade of the hue
+               });
   return list;
 }
 
@@ -141,14 +154,38 @@ double ForceScale(const Results& r) {
 
 double MomentScale(double momTotal) { return (std::floor(momTotal / 500) + 1) * 500; }
 
+bool ChartValueOverLimit(ChartKind kind, double magnitude, int compressionCriterion) {
+  switch (kind) {
+    case ChartKind::Acceptance: return magnitude < AcceptanceThreshold(compressionCriterion);
+    case ChartKind::Mvc: return magnitude >= 50;
+    case ChartKind::Moment:
+    case ChartKind::HoldingTime: return false;
+  }
+  return false;
+}
+
+std::vector<double> ChartThresholds(ChartKind kind, int compressionCriterion) {
+  switch (kind) {
+    case ChartKind::Acceptance: return {95, AcceptanceThreshold(compressionCriterion)};
+    case ChartKind::Mvc: return {5};
+    case ChartKind::Moment:
+    case ChartKind::HoldingTime: return {};
+  }
+  return {};
+}
+
+double BarOutline(bool overLimit) { return overLimit ? kBoldLine : kThinLine; }
+
+double KeepInside(double left, double width, double minLeft, double maxRight) {
+  return std::max(std::min(left, maxRight - width), minLeft);
+}
+
 double GraphLabel::Left(double labelWidth, double currentLeft) const {
   if (!anchorX) return currentLeft;
-  switch (align) {
-    case HAlign::Left: return *anchorX;
-    case HAlign::Centre: return *anchorX - labelWidth / 2;
-    case HAlign::Right: return *anchorX - labelWidth;
-  }
-  return *anchorX;
+  double left = *anchorX;
+  if (align == HAlign::Centre) left -= labelWidth / 2;
+  if (align == HAlign::Right) left -= labelWidth;
+  return KeepInside(left, labelWidth, minLeft, maxRight);
 }
 
 ForceBars MakeForceBars(const Results& r) {
@@ -190,7 +227,7 @@ FrictionBar MakeFrictionBar(double frc) {
   AddVerticalLine(list, 90, 100);
   const int colour = frc < 0.5 ? kLightGreen : frc < 0.9 ? kYellow : kLightRed;
   const double v = frc > kBarCap ? kBarCap : frc;
-  list.AddBar({0, 20}, {v * 100, 80}, colour);
+  list.AddBar({0, 20}, {v * 100, 80}, colour, BarOutline(colour == kLightRed));
   return out;
 }
 

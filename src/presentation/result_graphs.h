@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 #include "presentation/display_list.h"
@@ -26,6 +28,8 @@ inline constexpr ControlPlace kPicFrcPlace{6810, 3750, 2670, 285};
 inline constexpr ControlPlace kPicMom1Place{5565, 4725, 1875, 1800};
 inline constexpr ControlPlace kPicMom2Place{7590, 4725, 1875, 1800};
 inline constexpr ControlPlace kPicPSPlace{4890, 1560, 1935, 1935};
+// The main window's client area at design size, in twips.
+inline constexpr double kFormWidth = 9630;
 
 // Content of the second chart, the setting DefaultGraph (= cmbG2's index + 1).
 enum class GraphMode { Acceptance = 1, Mvc = 2, HoldingTime = 3 };
@@ -48,13 +52,33 @@ double ForceScale(const Results& r);
 // The scale of the moment chart in Nm: the next whole multiple of 500 above MomTotal.
 double MomentScale(double momTotal);
 
+// Whether a row's magnitude lies beyond its chart's limit: an acceptance below the
+// criterion's threshold (70 % with "3.4kN", else 84.13 %), a %MVC of 50 or more. Moments and
+// holding times have no limit.
+bool ChartValueOverLimit(ChartKind kind, double magnitude, int compressionCriterion);
+// The threshold lines of a chart besides its middle line, in the chart's units: acceptance
+// 95 and the criterion's threshold, %MVC 5; none for moments and holding times.
+std::vector<double> ChartThresholds(ChartKind kind, int compressionCriterion);
+
+// The outline of a bar: bold when the bar is beyond its limit, so that the bar reads as
+// such without its colour.
+double BarOutline(bool overLimit);
+
+// The left edge of a span of the given width kept inside [minLeft, maxRight]: moved left
+// when it would pass maxRight, then right when it would start before minLeft (the left bound
+// wins when the room is narrower than the span).
+double KeepInside(double left, double width, double minLeft, double maxRight);
+
 // A label's caption and, for the labels placed by the graphs, where it goes: its left
 // edge, its middle or its right edge (by `align`) lies at `anchorX` twips on the main
-// window at design size. No anchor: the label stays where it is.
+// window at design size, kept between minLeft and maxRight. No anchor: the label stays
+// where it is.
 struct GraphLabel {
   std::string caption;
   std::optional<double> anchorX;
   HAlign align = HAlign::Left;
+  double minLeft = -std::numeric_limits<double>::infinity();
+  double maxRight = std::numeric_limits<double>::infinity();
   // The left edge for a label of the given width, in twips; for a label without anchor
   // the current left edge it is given.
   double Left(double labelWidth, double currentLeft) const;
@@ -66,8 +90,10 @@ struct ForceBars {
   DisplayList picFc;
   GraphLabel lblFc;      // "Fc =1.234kN"
   GraphLabel lblFm;      // "Fm =1.234kN"
-  GraphLabel lblFcLimG;  // "3.4kN" centred on the Fc limit line; empty when FcLim < 0
-  GraphLabel lblFmLimG;  // "3.470kN" centred on the Fm limit line; empty when FmLim < 0
+  // "3.4kN" centred on the Fc limit line, or "<0" when FcLim < 0 (then there is no line);
+  // right of the "0" caption above picFc's left edge and inside the window either way.
+  GraphLabel lblFcLimG;
+  GraphLabel lblFmLimG;  // "3.470kN" on the Fm limit line, the same way
 };
 ForceBars MakeForceBars(const Results& r);
 
@@ -106,7 +132,7 @@ ResultGraphs MakeResultGraphs(const ModelState& m, GraphMode mode);
 enum class ClearScope { All, KeepFriction };
 
 // What the boxes and labels show after the results are cleared. Labels not named here
-// (the limit and scale labels) keep their captions.
+// (the scale labels) keep their captions.
 struct ClearedResults {
   DisplayList picFc;
   DisplayList picMom1;
@@ -115,6 +141,8 @@ struct ClearedResults {
   std::string lblFc;
   std::string lblFm;
   std::string lblFmLim;
+  GraphLabel lblFcLimG;  // empty, staying where it is
+  GraphLabel lblFmLimG;
   std::optional<FrictionBar> friction;  // blank picFrc and "Frc"; none: both kept as they are
 };
 ClearedResults MakeClearedResults(ClearScope scope);

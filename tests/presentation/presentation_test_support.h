@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "model/read_inputs.h"
@@ -34,6 +35,13 @@ inline ModelState Calculate(const FormSetUp& setUp = [](InputForm&) {}) {
 
 inline ModelState Evaluate(const InputForm& form) {
   return Calculate([&](InputForm& f) { f = form; });
+}
+
+// Every joint's value v.
+inline JointValues AllJoints(double v) {
+  JointValues j;
+  for (double JointValues::*field : kJointFields) j.*field = v;
+  return j;
 }
 
 // Sitting upright at a table: thighs level, shanks vertical.
@@ -70,7 +78,21 @@ inline void ExpectGolden(const std::string& relativePath, const std::string& act
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << path << " is missing; run with LUMBATEC_UPDATE_GOLDEN=1 to write it";
   const std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(actual, golden) << "golden file " << path;
+  if (actual == golden) return;
+  // Name the first line that differs rather than print both dumps whole.
+  std::istringstream a(actual), g(golden);
+  std::string lineA, lineG;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreG = static_cast<bool>(std::getline(g, lineG));
+    if (!moreA && !moreG) break;
+    if (moreA != moreG || lineA != lineG) {
+      ADD_FAILURE() << "golden file " << path << " differs at line " << line << "\n  golden: "
+                    << (moreG ? lineG : "<end>") << "\n  actual: " << (moreA ? lineA : "<end>");
+      return;
+    }
+  }
+  ADD_FAILURE() << "golden file " << path << " differs in its line ends";
 }
 
 }  // namespace lumbatec

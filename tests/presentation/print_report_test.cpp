@@ -94,10 +94,11 @@ const PageText* FindText(const std::vector<PageText>& texts, const std::string& 
   return it == texts.end() ? nullptr : &*it;
 }
 
-std::vector<PageRect> HatchedRects(const PageRecording& r) {
+// The bars: filled rectangles, hatched or (beyond their limit) solid.
+std::vector<PageRect> BarRects(const PageRecording& r) {
   std::vector<PageRect> out;
   for (const PageRect& rect : OpsOf<PageRect>(r)) {
-    if (rect.fill == PageFill::CrossHatch) out.push_back(rect);
+    if (rect.fill != PageFill::Transparent) out.push_back(rect);
   }
   return out;
 }
@@ -201,7 +202,7 @@ TEST(PrintReport, DrawsTheForceBarsWithLimitsAndLabels) {
   ASSERT_NE(box, rects.end());
   EXPECT_EQ(box->fill, PageFill::Transparent);
 
-  const std::vector<PageRect> bars = HatchedRects(r);
+  const std::vector<PageRect> bars = BarRects(r);
   ASSERT_GE(bars.size(), 2u);
   EXPECT_TRUE(SamePoint(bars[0].corner1, {2000, yb + 60}));
   EXPECT_TRUE(SamePoint(bars[0].corner2, {2000 + 3000 * res.Fc / w, yb + 240}));
@@ -229,26 +230,89 @@ TEST(PrintReport, DrawsTheForceBarsWithLimitsAndLabels) {
   EXPECT_TRUE(SamePoint(fmLim->at, {2000 + 3000 * kFmLim / w - 250, yb + 600 + 50}));
 }
 
-TEST(PrintReport, DrawsANegativeCompressionLimitLeftOfTheBox) {
+// A limit below zero draws no line (it would cross the name left of the box); "<0" stands
+// just right of the "0" label instead.
+TEST(PrintReport, DrawsANegativeLimitAsBelowZeroRightOfTheZeroLabel) {
   ModelState m = Calculate();
-  m.working.results.FcLim = -1000;
-  const double w = ForceScale(m.working.results);
+  m.working.results.FcLim = -430.5;
+  m.working.results.FmLim = -1000;
   const PageRecording r = Record(m);
-  const double x = 2000 + 3000 * -1000 / w;
-  const std::vector<PageLine> lines = OpsOf<PageLine>(r);
-  const bool found = std::any_of(lines.begin(), lines.end(), [&](const PageLine& l) {
-    return SamePoint(l.from, {x, kForceBoxTop}) && SamePoint(l.to, {x, kForceBoxTop + 300});
-  });
-  EXPECT_TRUE(found);
-  EXPECT_LT(x, 2000);
-  EXPECT_NE(FindText(FirstPageTexts(r), "-1.000"), nullptr);
+  for (const PageLine& l : OpsOf<PageLine>(r)) {
+    const bool inForceBox = l.from.y >= kForceBoxTop && l.to.y <= kForceBoxTop + 600;
+    EXPECT_FALSE(inForceBox && l.from.x == l.to.x && l.from.x < 2000) << l.from.x;
+  }
+  const std::vector<PageText> texts = FirstPageTexts(r);
+  std::vector<PageText> below;
+  for (const PageText& t : texts) {
+    if (t.text == "<0") below.push_back(t);
+  }
+  ASSERT_EQ(below.size(), 2u);
+  EXPECT_TRUE(SamePoint(below[0].at, {2000 + 50 + 50, kForceBoxTop - 250}));
+  EXPECT_TRUE(SamePoint(below[1].at, {2000 + 50 + 50, kForceBoxTop + 600 + 50}));
+  EXPECT_EQ(FindText(texts, "-0.431"), nullptr);
+}
+
+// A limit near either end of the scale moves its label off the "0" and the scale label.
+TEST(PrintReport, KeepsTheLimitLabelsClearOfTheZeroAndScaleLabels) {
+  struct Case {
+    double fcLim;
+    const char* label;
+    double x;
+  };
+  const Case cases[] = {
+      {100, "0.100", 2000 + 50 + 50},                  // "0" ends 50 right of the edge
+      {7000, "7.000", 5000 - 350 - 50 - 500},          // "7.000kN" starts 350 left of 5000
+      {3400, "3.400", 2000 + 3000 * 3400 / 7000.0 - 250},
+  };
+  for (const Case& c : cases) {
+    ModelState m = Calculate();
+    m.working.results.FcLim = c.fcLim;
+    m.working.results.Fc = 1000;
+    m.working.results.Fm = 1000;
+    const PageText* label = FindText(FirstPageTexts(Record(m)), c.label);
+    ASSERT_NE(label, nullptr) << c.label;
+    EXPECT_NEAR(label->at.x, c.x, 1e-9) << c.label;
+  }
+}
+
+// Not by hatching alone: a bar beyond its limit is solid black.
+TEST(PrintReport, FillsBarsBeyondTheirLimitSolidBlack) {
+  ModelState m = Calculate();
+  Results& res = m.working.results;
+  res.Fc = res.FcLim + 1;  // beyond
+  res.Fm = res.FmLim;      // at the limit: not beyond
+  res.MomP = AllJoints(0.80);
+  res.MomP.Elbow = 0.69;  // below 70 % with the criterion "3.4kN"
+  res.MomMVC = AllJoints(10);
+  res.MomMVC.Hip = 50;
+  res.MomTTM = AllJoints(1);  // holding times have no limit
+  res.Mom.Total = 5000;            // nor have moments
+  const PageRecording r = Record(m);
+  auto fillAt = [&](Point corner) {
+    for (const PageRect& bar : BarRects(r)) {
+      if (SamePoint(bar.corner1, corner)) return bar.fill;
+    }
+    return PageFill::Transparent;
+  };
+  auto fillOf = [&](Point box, int row) {
+    return fillAt({box.x, box.y + (row - 0.9) * 2250 / 8});
+  };
+  EXPECT_EQ(fillAt({2000, kForceBoxTop + 60}), PageFill::Solid);
+  EXPECT_EQ(fillAt({2000, kForceBoxTop + 360}), PageFill::CrossHatch);
+  const double yG = kChartsTop;
+  EXPECT_EQ(fillOf({5000, yG}, 2), PageFill::Solid);
+  EXPECT_EQ(fillOf({5000, yG}, 1), PageFill::CrossHatch);
+  EXPECT_EQ(fillOf({1000, yG + 3000}, 5), PageFill::Solid);
+  EXPECT_EQ(fillOf({1000, yG + 3000}, 4), PageFill::CrossHatch);
+  EXPECT_EQ(fillOf({5000, yG + 3000}, 1), PageFill::CrossHatch);
+  EXPECT_EQ(fillOf({1000, yG}, 8), PageFill::CrossHatch);
 }
 
 TEST(PrintReport, DrawsNoForceBarForAForceAtOrBelowZero) {
   ModelState m = Calculate();
   m.working.results.Fm = -50;
   const PageRecording r = Record(m);
-  for (const PageRect& bar : HatchedRects(r)) {
+  for (const PageRect& bar : BarRects(r)) {
     EXPECT_FALSE(bar.corner1.y == kForceBoxTop + 360) << "an Fm bar was drawn";
   }
 }
@@ -303,10 +367,47 @@ TEST(PrintReport, PlacesTheFourJointChartsWithTheirTitlesAndScales) {
   EXPECT_TRUE(SamePoint(neck->at, {1000 - 10 * 100, yG + 0.5 * 2250 / 8 - 100}));
 }
 
+// Vertical lines across a box, as offsets from its left edge.
+std::vector<double> LinesAcross(const PageRecording& r, Point box) {
+  std::vector<double> out;
+  for (const PageLine& l : OpsOf<PageLine>(r)) {
+    if (l.from.x == l.to.x && l.from.x >= box.x && l.from.x <= box.x + 2750 &&
+        SamePoint(l.from, {l.from.x, box.y}) && SamePoint(l.to, {l.from.x, box.y + 2250})) {
+      out.push_back(l.from.x - box.x);
+    }
+  }
+  return out;
+}
+
+TEST(PrintReport, DrawsTheThresholdLinesOnTheCharts) {
+  struct Case {
+    const char* name;
+    int criterionIndex;  // cmbJG
+    Point box;
+    std::vector<double> percents;  // of the box's width
+  };
+  const double yG = kChartsTop;
+  const Case cases[] = {
+      {"moments", 0, {1000, yG}, {50}},
+      {"acceptance, 3.4kN", 0, {5000, yG}, {50, 95, 70}},
+      {"acceptance, Genaidy", 2, {5000, yG}, {50, 95, 84.13}},
+      {"%MVC", 0, {1000, yG + 3000}, {50, 5}},
+      {"holding time", 0, {5000, yG + 3000}, {50}},
+  };
+  for (const Case& c : cases) {
+    const PageRecording r = Record(Calculate([&](InputForm& f) { f.cmbJG.index = c.criterionIndex; }));
+    const std::vector<double> lines = LinesAcross(r, c.box);
+    ASSERT_EQ(lines.size(), c.percents.size()) << c.name;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_NEAR(lines[i], 2750 * c.percents[i] / 100, 1e-9) << c.name;
+    }
+  }
+}
+
 // Bars of a chart's rows: their right ends minus the box's left edge, keyed by row.
 std::vector<std::pair<int, double>> ChartBars(const PageRecording& r, Point box) {
   std::vector<std::pair<int, double>> out;
-  for (const PageRect& bar : HatchedRects(r)) {
+  for (const PageRect& bar : BarRects(r)) {
     if (bar.corner1.x != box.x || bar.corner1.y < box.y || bar.corner1.y > box.y + 2250) continue;
     const int row = static_cast<int>(std::lround((bar.corner1.y - box.y) / (2250.0 / 8) + 0.9));
     EXPECT_NEAR(bar.corner1.y, box.y + (row - 0.9) * 2250 / 8, 1e-9);

@@ -31,12 +31,6 @@ std::vector<LineItem> Lines(const DisplayList& list) {
   return out;
 }
 
-JointValues AllJoints(double v) {
-  JointValues j;
-  for (double JointValues::*field : kJointFields) j.*field = v;
-  return j;
-}
-
 Results Forces(double fc, double fm, double fcLim, double fmLim) {
   Results r;
   r.Fc = fc;
@@ -89,7 +83,7 @@ TEST(ResultGraphs, ForceBarsDrawLimitLinesAndBarsInTheirHalves) {
             "line 3400.0000 0.0000 3400.0000 50.0000 colour 0\n"
             "line 3470.0000 50.0000 3470.0000 100.0000 colour 0\n"
             "rect 0.0000 5.0000 3000.0000 40.0000 fill solid 10 outline 0\n"
-            "rect 0.0000 60.0000 4000.0000 95.0000 fill solid 12 outline 0\n");
+            "rect 0.0000 60.0000 4000.0000 95.0000 fill solid 12 outline 0 weight 3.0000\n");
   EXPECT_EQ(f.lblFc.caption, "Fc =3.000kN");
   EXPECT_EQ(f.lblFm.caption, "Fm =4.000kN");
   EXPECT_EQ(f.lblFcLimG.caption, "3.4kN");
@@ -125,13 +119,46 @@ TEST(ResultGraphs, ForceBarIsRedOnlyAboveItsLimit) {
   }
 }
 
-TEST(ResultGraphs, NegativeLimitDrawsNoLineAndEmptiesItsLabel) {
+// A limit below zero draws no line; its label reads "<0" at the left end of its room, just
+// right of the "0" caption over picFc's left edge.
+TEST(ResultGraphs, NegativeLimitDrawsNoLineAndShowsBelowZeroAtTheLeft) {
   const ForceBars f = MakeForceBars(Forces(3000, 4000, -1, 3470));
   EXPECT_EQ(Lines(f.picFc).size(), 2u);  // the divider and the Fm limit only
-  EXPECT_EQ(f.lblFcLimG.caption, "");
-  EXPECT_FALSE(f.lblFcLimG.anchorX);
-  EXPECT_EQ(f.lblFcLimG.Left(300, 1234), 1234);  // the label stays where it is
+  EXPECT_EQ(f.lblFcLimG.caption, "<0");
+  ASSERT_TRUE(f.lblFcLimG.anchorX);
+  EXPECT_EQ(f.lblFcLimG.Left(300, 1234), 7350 + 120);
   EXPECT_EQ(f.lblFmLimG.caption, "3.470kN");
+}
+
+// The limit labels keep clear of the "0" caption and of the window's right edge, however
+// close to either their line lies.
+TEST(ResultGraphs, LimitLabelsStayBetweenTheZeroCaptionAndTheWindowEdge) {
+  struct Case {
+    double limit;  // N, against the scale 7000
+    double width;  // twips of the label
+    double left;   // where it goes
+  };
+  const double minLeft = 7350 + 120;
+  const double maxRight = 9630 - 60;
+  const Case cases[] = {
+      {3400, 600, 7350 + 3400.0 / 7000 * 2145 - 300},  // room enough: centred on the line
+      {100, 600, minLeft},                             // would cover the "0"
+      {0, 600, minLeft},
+      {6761, 900, maxRight - 900},                     // would pass the window's edge
+      {7000, 900, maxRight - 900},
+  };
+  for (const Case& c : cases) {
+    const ForceBars f = MakeForceBars(Forces(0, 0, c.limit, c.limit));
+    EXPECT_DOUBLE_EQ(f.lblFcLimG.Left(c.width, 0), c.left) << c.limit;
+    EXPECT_DOUBLE_EQ(f.lblFmLimG.Left(c.width, 0), c.left) << c.limit;
+  }
+}
+
+TEST(ResultGraphs, KeepInsideMovesASpanIntoItsRoomAndPrefersTheLeftBound) {
+  EXPECT_EQ(KeepInside(50, 10, 0, 100), 50);
+  EXPECT_EQ(KeepInside(95, 10, 0, 100), 90);
+  EXPECT_EQ(KeepInside(-5, 10, 0, 100), 0);
+  EXPECT_EQ(KeepInside(50, 200, 0, 100), 0);  // wider than the room
 }
 
 TEST(ResultGraphs, MomentScaleLabelsFollowTheTotal) {
@@ -215,6 +242,37 @@ TEST(ResultGraphs, SecondChartColoursChangeAtTheirThresholds) {
     EXPECT_EQ(bars[0].fillColour, c.colour) << what;
     EXPECT_EQ(bars[7].fillColour, c.colour - 8) << what << " (total row, darker)";
     EXPECT_NEAR(bars[0].corner2.x, c.width, 1e-9) << what;
+  }
+}
+
+// Beyond its limit a bar is outlined bold as well as red, so that it reads without colour.
+TEST(ResultGraphs, BarsBeyondTheirLimitHaveABoldOutline) {
+  const ForceBars force = MakeForceBars(Forces(3500, 3000, 3400, 3470));
+  const std::vector<RectItem> forceBars = Bars(force.picFc);
+  EXPECT_EQ(forceBars[0].outlineWeight, kBoldLine);  // Fc above FcLim
+  EXPECT_EQ(forceBars[1].outlineWeight, kThinLine);
+  EXPECT_EQ(Bars(MakeFrictionBar(0.9).picFrc)[0].outlineWeight, kBoldLine);
+  EXPECT_EQ(Bars(MakeFrictionBar(0.8999).picFrc)[0].outlineWeight, kThinLine);
+
+  struct Case {
+    GraphMode mode;
+    double value;  // as stored
+    double outline;
+  };
+  const Case cases[] = {
+      {GraphMode::Acceptance, 0.6999, kBoldLine}, {GraphMode::Acceptance, 0.70, kThinLine},
+      {GraphMode::Mvc, 50, kBoldLine},            {GraphMode::Mvc, 49.99, kThinLine},
+      {GraphMode::HoldingTime, 0, kThinLine},
+  };
+  for (const Case& c : cases) {
+    ParameterSet set;
+    set.results.Mom = AllJoints(100);
+    set.results.MomP = set.results.MomMVC = set.results.MomTTM = AllJoints(c.value);
+    const MomentCharts charts = MakeMomentCharts(set, c.mode, kCriterion34kN);
+    for (const RectItem& bar : Bars(charts.picMom2)) {
+      EXPECT_EQ(bar.outlineWeight, c.outline) << static_cast<int>(c.mode) << " " << c.value;
+    }
+    for (const RectItem& bar : Bars(charts.picMom1)) EXPECT_EQ(bar.outlineWeight, kThinLine);
   }
 }
 
@@ -303,6 +361,10 @@ TEST(ResultGraphs, ClearingBlanksTheBoxesAndResetsTheLabels) {
   EXPECT_EQ(all.lblFc, "Fc");
   EXPECT_EQ(all.lblFm, "Fm");
   EXPECT_EQ(all.lblFmLim, "Fmlim");
+  for (const GraphLabel* limit : {&all.lblFcLimG, &all.lblFmLimG}) {
+    EXPECT_EQ(limit->caption, "");
+    EXPECT_EQ(limit->Left(300, 1234), 1234);  // stays where it is
+  }
   ASSERT_TRUE(all.friction);
   EXPECT_TRUE(all.friction->picFrc.items.empty());
   EXPECT_EQ(all.friction->lblFrc.caption, "Frc");

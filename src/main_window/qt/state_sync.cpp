@@ -95,7 +95,8 @@ void SetGraphLabel(ScaledCanvas& canvas, QLabel* label, const GraphLabel& graphL
 }
 
 // The graphs of the latest calculation; what a cleared result leaves: blank boxes, the
-// neutral captions of lblFc, lblFm and lblFrc, and the limit and scale labels as they were.
+// neutral captions of lblFc, lblFm and lblFrc, empty limit labels and the scale labels as
+// they were.
 void SyncResults(const ResultDisplay& r, MainWidgets& w) {
   const ClearedResults cleared = MakeClearedResults(ClearScope::All);
   ScaledCanvas& canvas = *w.canvas;
@@ -109,6 +110,8 @@ void SyncResults(const ResultDisplay& r, MainWidgets& w) {
     w.picFc->SetList(cleared.picFc);
     SetCaption(w.lblFc, cleared.lblFc);
     SetCaption(w.lblFm, cleared.lblFm);
+    SetGraphLabel(canvas, w.lblFcLimG, cleared.lblFcLimG);
+    SetGraphLabel(canvas, w.lblFmLimG, cleared.lblFmLimG);
   }
   if (r.moments) {
     w.picMom1->SetList(r.moments->picMom1);
