@@ -36,6 +36,7 @@ struct MainMenuActions {
   QAction* TopPara = nullptr;
   QAction* BottomPara = nullptr;
   QAction* AllReCalc = nullptr;
+  QAction* Digitize = nullptr;
 };
 
 struct MainWidgets {

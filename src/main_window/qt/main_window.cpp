@@ -109,6 +109,7 @@ void MainWindow::BuildStatusLine() {
 void MainWindow::Sync() {
   setWindowTitle(Q(controller_.State().title));
   SyncWidgets(controller_.State(), w_);
+  SyncDigitizer();
 }
 
 // --- MainView ---
@@ -230,6 +231,7 @@ void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !started_) return;
   w_.frmRst->FollowOwner(isMinimized());
+  SyncDigitizer();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -7,12 +7,14 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "digitizer/qt/digitizer_window.h"
 #include "main_window/main_controller.h"
 #include "main_window/qt/main_widgets.h"
 
@@ -52,6 +54,12 @@ class MainWindow : public QMainWindow, public MainView {
   void ProcessPendingEvents() override;
   std::string PrintReport(const ReportMaker& maker) override;
   std::string WriteReportPdf(const ReportMaker& maker, const std::string& path) override;
+  // The digitizer window (main_window_digitizer.cpp).
+  void OpenDigitizerWindow() override;
+  void DiscardDigitizerWindow() override;
+  void StartDigitizerRedrawTimer(int milliseconds) override;
+  void StartDigitizerLoadTimer(int milliseconds) override;
+  DigitizerWindow* Digitizer() const { return digitizer_; }
 
  protected:
   // Modal boxes and dialogs run here, so that tests can answer them without blocking.
@@ -71,6 +79,7 @@ class MainWindow : public QMainWindow, public MainView {
     Sync();
   }
   void Sync();
+  void SyncDigitizer();
 
   void BuildMenus();
   void BuildTemplateMenu(QMenu* menu);
@@ -95,6 +104,7 @@ class MainWindow : public QMainWindow, public MainView {
   MainController controller_;
   MainWidgets w_;
   QTimer handOff_;
+  QPointer<DigitizerWindow> digitizer_;
   bool started_ = false;
   QSize lastCanvasSize_;
 };

@@ -70,6 +70,10 @@ void MainWindow::BuildMenus() {
   m.AllReCalc = Item(calc, "AllReCalc", "全パラメータ再計算(&A)", {}, this,
                      on([&c] { c.OnRecalculateAll(); }));
 
+  m.Digitize = menuBar()->addAction(QStringLiteral("画像(&D)"));
+  m.Digitize->setObjectName(QStringLiteral("Digitize"));
+  connect(m.Digitize, &QAction::triggered, this, on([&c] { c.OnOpenDigitizer(); }));
+
   QAction* option = menuBar()->addAction(QStringLiteral("設定(&O)"));
   option->setObjectName(QStringLiteral("Option"));
   connect(option, &QAction::triggered, this, [this] { OpenOptionsDialog(); });

@@ -69,6 +69,7 @@ void SyncCommands(const CommandStates& c, MainWidgets& w) {
   m.UpSort->setEnabled(c.sort);
   m.DownSort->setEnabled(c.sort);
   m.AllReCalc->setEnabled(c.recalculateAll);
+  if (m.Digitize) m.Digitize->setEnabled(c.digitize);
 }
 
 void SyncInputs(const InputForm& f, MainWidgets& w) {

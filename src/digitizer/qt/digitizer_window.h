@@ -1,0 +1,117 @@
+// The image digitizer window frmDG: a tool window beside the main window with the picture
+// frame, the base posture and camera angle, the video settings, the command buttons and the
+// player's controls. It owns no state of its own: every event goes to the
+// DigitizerController, and after it returns the window copies the controller's state into
+// its controls. It answers the controller's requests as its DigitizerView.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "digitizer/digitizer_controller.h"
+#include "digitizer/qt/camera_capture.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace lumbatec {
+
+class PictureArea;
+
+// Where a window of the given frame size opens beside the main window's frame without
+// covering it: to its right, else to its left, else at the right edge of the area.
+QPoint PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QRect& area);
+
+struct DigitizerWidgets {
+  PictureArea* picture = nullptr;
+  QComboBox* cmbBFrame = nullptr;
+  QLineEdit* txtCAng = nullptr;
+  QToolButton* udCAngUp = nullptr;
+  QToolButton* udCAngDown = nullptr;
+  QPushButton* cmdRL = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QPushButton* cmdVFormat = nullptr;
+  QPushButton* cmdVInput = nullptr;
+  QComboBox* cmbDevice = nullptr;
+  QPushButton* cmdDGFSet = nullptr;
+  QPushButton* cmdImgSave = nullptr;
+  QPushButton* cmdVC = nullptr;
+  QPushButton* cmdExec = nullptr;
+  QPushButton* cmdExecSave = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  // The player's controls; the video player drives them.
+  std::vector<QPushButton*> player;
+  QScrollBar* hsFramePosition = nullptr;
+  QLabel* lblAviStatus = nullptr;
+  QLabel* lblFramePosition = nullptr;
+};
+
+class DigitizerWindow : public QWidget, public DigitizerView {
+  Q_OBJECT
+ public:
+  // The window's design size in twips; it scales with the window, keeping its proportions.
+  static constexpr double kDesignWidth = 5370;
+  static constexpr double kDesignHeight = 6975;
+
+  // Messages, questions and file dialogs go through the main window's view; mainChanged
+  // runs after every command that may have changed the main window's state.
+  DigitizerWindow(MainController& main, MainView& mainView, std::function<void()> mainChanged,
+                  QWidget* parent);
+  ~DigitizerWindow() override;
+
+  // The window's start, then shown beside the main window.
+  void Start(const QWidget* beside);
+
+  DigitizerController& Controller() { return controller_; }
+  const DigitizerWidgets& Widgets() const { return w_; }
+  CameraCapture& Camera() { return camera_; }
+
+  // DigitizerView.
+  void ShowMessage(const MessageRequest& message) override;
+  bool AskYesNo(const Question& question) override;
+  std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
+  std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+  std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  JpegResult EncodeJpeg(const std::string& source, int quality, std::string& bytes) override;
+  void StartRedrawTimer(int milliseconds) override;
+  void StopRedrawTimer() override;
+  void StartLoadTimer(int milliseconds) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  template <class Fn>
+  void Forward(Fn fn) {
+    fn();
+    Sync();
+  }
+  void Sync();
+  void BuildControls();
+  void BuildVideoSettings();
+  void BuildCommandButtons();
+  void BuildPlayerControls();
+  QPushButton* Button(const char* name, const char* caption, const char* tip);
+  void Place(QWidget* widget, double left, double top, double width, double height);
+  void Close();
+
+  MainView& mainView_;
+  CameraCapture camera_;
+  DigitizerController controller_;
+  std::function<void()> mainChanged_;
+  DigitizerWidgets w_;
+  std::map<QWidget*, QRectF> places_;  // design rectangles in twips
+  QTimer timer1_, timer2_;
+};
+
+}  // namespace lumbatec

@@ -1,0 +1,14 @@
+// Runs the test classes of the digitizer window and its pictures in one program.
+#include <QApplication>
+
+int RunDigitizerWindowTests(int argc, char** argv);
+int RunPictureTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("LumbatecTest"));
+  int failed = 0;
+  failed += RunDigitizerWindowTests(argc, argv);
+  failed += RunPictureTests(argc, argv);
+  return failed == 0 ? 0 : 1;
+}
