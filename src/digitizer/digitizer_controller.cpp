@@ -14,6 +14,7 @@ namespace {
 // Markers are filled yellow circles 165 window units across.
 constexpr double kMarkerRadius = 165.0 / 2;
 constexpr int kLineColour = kLightRed;
+constexpr double kUnsureRing = 3;  // base lines, the ring of a hollow marker
 // A press farther than this fraction of the picture from every marker drags nothing.
 constexpr double kGrabDistance = 1.0 / 20;
 // The lines of the figure: head-shoulder, trunk, thigh, shank, arm.
@@ -72,8 +73,14 @@ void DigitizerController::DrawFrame() {
   for (const auto& [from, to] : kLines) {
     list.AddLine(PointOf(frame.points[from]), PointOf(frame.points[to]), kLineColour);
   }
-  for (const LandmarkPoint& p : frame.points) {
-    list.items.emplace_back(CircleItem{PointOf(p), kMarkerRadius, kBlack, kYellow});
+  for (int i = 0; i < kLandmarkCount; ++i) {
+    const Point at = PointOf(frame.points[i]);
+    s_.unsure[i] = s_.unsure[i] && frame.points[i] == proposed_.points[i];
+    if (s_.unsure[i]) {
+      list.items.emplace_back(CircleItem{at, kMarkerRadius, kYellow, std::nullopt, kUnsureRing});
+    } else {
+      list.items.emplace_back(CircleItem{at, kMarkerRadius, kBlack, kYellow});
+    }
   }
 }
 

@@ -53,6 +53,12 @@ class DigitizerController {
   void OnFormatSettings();         // cmdVFormat "画面"
   void OnSourceSettings();         // cmdVInput "入力"
 
+  // "自動推定" (digitizer_proposals.cpp): the landmarks and the facing the pose model
+  // proposes on the shown picture become the frame; the unsure ones are drawn hollow until
+  // the analyst moves them.
+  void OnLandmarksProposed(const PostureFrame& frame, Facing facing,
+                           const std::array<bool, kLandmarkCount>& unsure);
+
   // The name "決定＆保存" stores the set under: the picture file's name.
   std::string ProposedName() const;
   // Fractions of the picture for a point of the frame, and back.
@@ -81,6 +87,7 @@ class DigitizerController {
   MainController& main_;
   MainState& m_;
   DigitizerState s_;
+  PostureFrame proposed_;  // the frame as "自動推定" proposed it
 };
 
 }  // namespace lumbatec

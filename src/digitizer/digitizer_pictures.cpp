@@ -83,6 +83,7 @@ bool DigitizerController::ShowPictureFittedAndDrawn() {
   PostureFrame frame = Frame();
   FitFrameToPicture(frame);
   SetFrame(frame);
+  s_.unsure = {};  // proposed on the picture before
   DrawFrame();
   return true;
 }

@@ -3,9 +3,11 @@
 // (twips, 15 to a pixel at the design size); the window scales them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "digitizer/posture_frame.h"
 #include "presentation/display_list.h"
 
 namespace lumbatec {
@@ -57,6 +59,9 @@ struct DigitizerState {
   bool preview = false;  // the camera's live picture replaces the picture
   bool dragging = false;
   int dragged = -1;    // landmark index while dragging
+  // Landmarks that "自動推定" proposed with a low confidence: their markers are drawn hollow
+  // while they stay where they were proposed.
+  std::array<bool, kLandmarkCount> unsure{};
   DisplayList figure;  // the lines and markers over the picture, in frame units
 };
 
