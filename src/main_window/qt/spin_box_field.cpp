@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -85,6 +86,11 @@ void SpinArrows::resizeEvent(QResizeEvent*) {
 SpinBoxField::SpinBoxField(QWidget* parent)
     : QWidget(parent), edit_(new SelectAllLineEdit(this)), arrows_(new SpinArrows(this)) {
   setFocusProxy(edit_);
+  for (QWidget* part :
+       {static_cast<QWidget*>(edit_), static_cast<QWidget*>(arrows_),
+        static_cast<QWidget*>(arrows_->UpButton()), static_cast<QWidget*>(arrows_->DownButton())}) {
+    part->installEventFilter(this);
+  }
 }
 
 void SpinBoxField::SetText(const QString& text) {
@@ -100,6 +106,35 @@ void SpinBoxField::SetFailed(const QString& reason) {
   edit_->setToolTip(reason);
   edit_->setStyleSheet(
       reason.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+}
+
+// The line edit leaves the up and down keys to its parent: this field.
+void SpinBoxField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    arrows_->Click(event->key() == Qt::Key_Up ? +1 : -1);
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The wheel over the box or the arrows turns the field, wherever the event is sent.
+bool SpinBoxField::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+  Turn(static_cast<QWheelEvent*>(event));
+  return true;
+}
+
+void SpinBoxField::Turn(QWheelEvent* event) {
+  // A wheel step is 15 degrees (120 eighths); finer wheels add up to one.
+  constexpr int kStep = 120;
+  wheelTurn_ += event->angleDelta().y();
+  while (wheelTurn_ >= kStep || wheelTurn_ <= -kStep) {
+    const int direction = wheelTurn_ > 0 ? +1 : -1;
+    wheelTurn_ -= direction * kStep;
+    arrows_->Click(direction);
+  }
+  event->accept();
 }
 
 void SpinBoxField::resizeEvent(QResizeEvent*) {

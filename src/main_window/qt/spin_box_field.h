@@ -37,6 +37,8 @@ class SpinArrows : public QWidget {
   explicit SpinArrows(QWidget* parent = nullptr);
 
   void SetRange(int minimum, int maximum, int value);
+  // One click on the up (+1) or down (-1) arrow.
+  void Click(int direction) { Step(direction); }
   int Value() const { return value_; }
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
@@ -58,7 +60,8 @@ class SpinArrows : public QWidget {
   bool ranged_ = false;
 };
 
-// A numeric text box with its spin arrows at its right.
+// A numeric text box with its spin arrows at its right. The up and down keys in the box
+// and the mouse wheel over it click the arrows, one click per key press or wheel step.
 class SpinBoxField : public QWidget {
   Q_OBJECT
  public:
@@ -74,10 +77,14 @@ class SpinBoxField : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Turn(QWheelEvent* event);
   SelectAllLineEdit* edit_;
   SpinArrows* arrows_;
+  int wheelTurn_ = 0;  // eighths of a degree not yet taken as a step
 };
 
 }  // namespace lumbatec

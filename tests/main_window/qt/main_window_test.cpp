@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -172,6 +173,38 @@ class MainWindowTest : public QObject {
     QTest::keyClick(trunk, Qt::Key_Return);
     QCOMPARE(W().Text(Field::T), QStringLiteral("45"));
     QCOMPARE(W().Text(Field::Rh), QStringLiteral("95"));
+  }
+
+  // Issue 8: the up and down keys and the wheel click the arrows, linkage included.
+  void keysAndTheWheelOverABoxClickItsArrows() {
+    auto texts = [this] {
+      QStringList all;
+      for (int i = 0; i < kFieldCount; ++i) all << W().Text(static_cast<Field>(i));
+      return all;
+    };
+    QLineEdit* trunk = W().Box(Field::T)->Edit();
+    trunk->setFocus();
+    QTest::keyClick(trunk, Qt::Key_Up);
+    QCOMPARE(W().Text(Field::T), QStringLiteral("41"));
+    const QStringList byKey = texts();
+    QTest::keyClick(trunk, Qt::Key_Down);
+    QCOMPARE(W().Text(Field::T), QStringLiteral("40"));
+    QTest::mouseClick(W().Box(Field::T)->Arrows()->UpButton(), Qt::LeftButton);
+    QCOMPARE(texts(), byKey);  // the load and the balance moved as with the arrow
+
+    auto turn = [](QWidget* over, int eighths) {
+      const QPointF at(over->width() / 2.0, over->height() / 2.0);
+      QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(over, &wheel);
+    };
+    QLineEdit* age = W().Box(Field::Age)->Edit();
+    turn(age, 240);  // two wheel steps
+    QCOMPARE(W().Text(Field::Age), QStringLiteral("32"));
+    turn(age, -60);  // half a step on a fine wheel: nothing yet
+    QCOMPARE(W().Text(Field::Age), QStringLiteral("32"));
+    turn(W().Box(Field::Age)->Arrows(), -60);
+    QCOMPARE(W().Text(Field::Age), QStringLiteral("31"));
   }
 
   void deletingAsksWithNoAsTheDefault() {
