@@ -39,6 +39,7 @@ void DigitizerController::OnFormatSettings() { camera_.ShowFormatDialog(); }
 void DigitizerController::OnSourceSettings() { camera_.ShowSourceDialog(); }
 
 void DigitizerController::OnVideoInput() {
+  StopPlayer();
   DigitizerControls& e = s_.enabled;
   if (!s_.preview) {
     e.fileOpen = e.cameraAngle = e.basePosture = e.decide = e.flip = e.imageSave = false;

@@ -167,14 +167,19 @@ void DigitizerController::Measure(bool store) {
   main_.StartDigitizerHandOff(store);
 }
 
-void DigitizerController::OnDecide() { Measure(false); }
+void DigitizerController::OnDecide() {
+  StopPlayer();
+  Measure(false);
+}
 
 void DigitizerController::OnDecideAndSave() {
+  StopPlayer();
   m_.digitizer.proposedName = ProposedName();
   Measure(true);
 }
 
 std::string DigitizerController::ProposedName() const {
+  if (IsVideoFrameShown()) return FrameSetName(player_.CurrentFrame());
   const std::string& path = m_.digitizer.picturePath;
 #ifdef _WIN32
   const size_t cut = path.find_last_of("\\/:");
@@ -185,6 +190,7 @@ std::string DigitizerController::ProposedName() const {
 }
 
 bool DigitizerController::OnClose() {
+  StopPlayer();
   if (s_.preview) {
     EndPreview();
     return false;
@@ -206,9 +212,9 @@ void DigitizerController::OnRedrawTimer() {
     view_.StartRedrawTimer(100);
     return;
   }
-  // TODO(#12): when a video is shown and the proposed name is a frame number, the player
-  // shows that frame here.
-  link.busy = false;
+  // A set named after a frame of the video shown moves the video to that frame.
+  ShowFrameOfProposedName();
+  link.busy = player_.IsBusy();
 }
 
 }  // namespace lumbatec

@@ -15,7 +15,8 @@ const char* const kFileError = "ファイル指定エラー";
 const char* const kSaveError = "ファイル保存エラー";
 const char* const kCannotLoad = "ファイル名が正しく指定されていません";
 const char* const kOpenFilter =
-    "グラフィック(*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi)|*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi";
+    "グラフィック(*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi;*.mov;*.mpeg;*.mpg;*.mp4;*.m4v;*.mkv)|"
+    "*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi;*.mov;*.mpeg;*.mpg;*.mp4;*.m4v;*.mkv";
 const char* const kSaveFilter = "すべてのファイル (*.jpg;*.bmp)|*.jpg;*.bmp";
 constexpr int kJpegQuality = 50;
 
@@ -49,18 +50,22 @@ bool DigitizerController::IsCameraFrameShown() const {
   return m_.digitizer.picturePath == CameraFramePath();
 }
 
-bool DigitizerController::ShowPicture() {
-  const std::string& path = m_.digitizer.picturePath;
-  // TODO(#12): a video opens in the player here, which grabs its current frame.
-  if (IsVideoPath(path)) return false;
-  s_.enabled.player = false;
-  const std::optional<PixelSize> size = view_.LoadPicture(path);
-  if (!size || size->width <= 0 || size->height <= 0) return false;
-
+void DigitizerController::SetPictureSize(PixelSize size) {
   // The picture's larger relative extent fills 95 % of the frame, its aspect ratio kept.
-  const double w = size->width, h = size->height;
+  const double w = size.width, h = size.height;
   const double a = std::max(w / (0.95 * kPictureFrameWidth), h / (0.95 * kPictureFrameHeight));
   s_.geometry = {(kPictureFrameWidth - w / a) / 2, (kPictureFrameHeight - h / a) / 2, w / a, h / a};
+}
+
+bool DigitizerController::ShowPicture() {
+  StopPlayer();
+  const std::string& path = m_.digitizer.picturePath;
+  if (IsVideoPath(path)) return OpenVideo();
+  const std::optional<PixelSize> size = view_.LoadPicture(path);
+  if (!size || size->width <= 0 || size->height <= 0) return false;
+  CloseVideo();
+  s_.enabled.player = false;
+  SetPictureSize(*size);
   if (path.empty()) {
     s_.picture = PictureKind::BuiltIn;
     s_.caption = "画像計測";
@@ -91,7 +96,10 @@ bool DigitizerController::ShowPictureFittedAndDrawn() {
 void DigitizerController::OnOpenFile() {
   // A camera frame is a temporary file: the dialog then offers no name and no folder.
   const bool camera = IsCameraFrameShown();
-  const std::string proposed = camera ? "" : Trimmed(m_.digitizer.picturePath);
+  // A video frame is a temporary file too: the dialog offers the video.
+  StopPlayer();
+  const std::string proposed =
+      camera ? "" : Trimmed(IsVideoFrameShown() ? videoPath_ : m_.digitizer.picturePath);
   const std::string folder = camera ? "" : m_.settings.ImageFolder;
   const std::optional<std::string> chosen = view_.AskOpenPath(
       {"デジタイズするグラフィックファイルの指定", proposed, kOpenFilter, folder});
@@ -111,9 +119,12 @@ void DigitizerController::OnOpenFile() {
 void DigitizerController::OnLoadTimer() { ShowPictureFittedAndDrawn(); }
 
 void DigitizerController::OnSaveImage() {
-  if (!IsCameraFrameShown()) return;
+  StopPlayer();
+  const bool video = IsVideoFrameShown();
+  if (!IsCameraFrameShown() && !video) return;
+  const std::string proposed = video ? FrameImageName(videoPath_, player_.CurrentFrame()) : "";
   const std::optional<std::string> chosen = view_.AskSavePath(
-      {"表示イメージの保存ファイル名指定", "", kSaveFilter, m_.settings.ImageFolder});
+      {"表示イメージの保存ファイル名指定", proposed, kSaveFilter, m_.settings.ImageFolder});
   if (!chosen || Trimmed(*chosen).empty()) return;
   const std::string path = SavedPicturePath(*chosen);
   if (FileExists(path) &&

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "digitizer/posture_frame.h"
+#include "digitizer/video_source.h"
 #include "presentation/display_list.h"
 
 namespace lumbatec {
@@ -63,6 +65,8 @@ struct DigitizerState {
   // while they stay where they were proposed.
   std::array<bool, kLandmarkCount> unsure{};
   DisplayList figure;  // the lines and markers over the picture, in frame units
+  // A video frame shown over the picture while the player moves; none at rest.
+  std::shared_ptr<const VideoFrame> passingFrame;
 };
 
 }  // namespace lumbatec

@@ -3,9 +3,12 @@
 // shows is read by the window from DigitizerState after each call.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "digitizer/video_player.h"
 #include "main_window/main_view.h"
 
 namespace lumbatec {
@@ -44,6 +47,22 @@ class DigitizerView {
   virtual void StartRedrawTimer(int milliseconds) = 0;
   virtual void StopRedrawTimer() = 0;
   virtual void StartLoadTimer(int milliseconds) = 0;
+
+  // The video player's frame reads: read runs away from the window's thread, done with its
+  // result on the window's thread, after which the window shows the state again. A view
+  // without a thread for decoding reads at once.
+  virtual void ReadFrameAsync(std::function<FrameRead()> read,
+                              std::function<void(FrameRead)> done) {
+    done(read());
+  }
+  // Seconds on a steady clock, for playback at the clip's frame rate.
+  virtual double Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  // One-shot playback timer: its tick calls OnPlayTick.
+  virtual void StartPlayTimer(int /*milliseconds*/) {}
+  virtual void StopPlayTimer() {}
 };
 
 }  // namespace lumbatec

@@ -13,7 +13,10 @@ bool EndsInLower(std::string_view path, std::string_view ending) {
 }  // namespace
 
 bool IsVideoPath(std::string_view path) {
-  return EndsInLower(path, ".mpeg") || EndsInLower(path, ".avi") || EndsInLower(path, ".mov");
+  for (std::string_view ending : {".avi", ".mov", ".mpeg", ".mp4", ".m4v", ".mpg", ".mkv"}) {
+    if (EndsInLower(path, ending)) return true;
+  }
+  return false;
 }
 
 bool IsGifPath(std::string_view path) {

@@ -7,7 +7,8 @@
 
 namespace lumbatec {
 
-// A video by its extension, compared in lower case: ".avi", ".mov", ".mpeg".
+// A video by its extension, compared in lower case: ".avi", ".mov", ".mpeg", and the phone
+// and camera files ".mp4", ".m4v", ".mpg", ".mkv".
 bool IsVideoPath(std::string_view path);
 // GIF files are refused by name (".gif" in any case).
 bool IsGifPath(std::string_view path);

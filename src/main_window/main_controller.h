@@ -88,6 +88,9 @@ class MainController {
   // The digitizer hands a measured posture over: the store request for "決定＆保存", then
   // the hand-off timer tmAutoCal.
   void StartDigitizerHandOff(bool store);
+  // The digitizer has moved its video to the frame of the current set: the hand-off timer
+  // then shows that set (the show-only request).
+  void StartDigitizerShowSet();
   void OnDigitizerClosed();                // "終　了": the digitizer hid itself
 
   // The printed report, on a printer or as a PDF file.

@@ -18,6 +18,12 @@ void MainController::StartDigitizerHandOff(bool store) {
   view_.StartHandOffTimer(10);
 }
 
+void MainController::StartDigitizerShowSet() {
+  s_.digitizer.storeRequest = false;
+  s_.digitizer.showOnlyRequest = true;
+  view_.StartHandOffTimer(10);
+}
+
 void MainController::OnDigitizerClosed() {
   s_.digitizer.open = false;
   s_.commands.digitize = true;

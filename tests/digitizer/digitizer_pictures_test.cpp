@@ -16,8 +16,11 @@ TEST(PictureFiles, VideosByExtensionAndGifRefusedInAnyCase) {
   EXPECT_TRUE(IsVideoPath("clip.MPEG"));
   EXPECT_TRUE(IsVideoPath("a.avi"));
   EXPECT_TRUE(IsVideoPath("a.Mov"));
-  EXPECT_FALSE(IsVideoPath("clip.mpg"));
+  // Phone and camera videos too (issue 12).
+  for (const char* path : {"clip.mpg", "walk.MP4", "a.m4v", "a.mkv"})
+    EXPECT_TRUE(IsVideoPath(path));
   EXPECT_FALSE(IsVideoPath(".avi"));
+  EXPECT_FALSE(IsVideoPath("photo.jpg"));
   EXPECT_TRUE(IsGifPath("photo.GIF"));
   EXPECT_TRUE(IsGifPath(".gif"));
   EXPECT_FALSE(IsGifPath("photo.gif.png"));
@@ -49,7 +52,8 @@ TEST(OpenFile, AWidePictureFillsNinetyFivePercentOfTheWidthWithItsFrameFitted) {
   const FileDialogRequest& dialog = d.view.openDialogs[0];
   EXPECT_EQ("デジタイズするグラフィックファイルの指定", dialog.title);
   EXPECT_EQ(
-      "グラフィック(*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi)|*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi",
+      "グラフィック(*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi;*.mov;*.mpeg;*.mpg;*.mp4;*.m4v;*.mkv)|"
+      "*.bmp;*.wmf;*.jpg;*.jpeg;*.png;*.avi;*.mov;*.mpeg;*.mpg;*.mp4;*.m4v;*.mkv",
       dialog.filter);
   EXPECT_EQ("/start", dialog.initialFolder);
   EXPECT_EQ("", dialog.fileName);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,27 @@ class FakeDigitizerView : public DigitizerView {
   void StopRedrawTimer() override { ++redrawStops; }
   void StartLoadTimer(int milliseconds) override { loadTimers.push_back(milliseconds); }
 
+  // Video frame reads run at once, or wait in pendingReads while deferReads is set.
+  void ReadFrameAsync(std::function<FrameRead()> read,
+                      std::function<void(FrameRead)> done) override {
+    if (!deferReads) return done(read());
+    pendingReads.push_back([read = std::move(read), done = std::move(done)] { done(read()); });
+  }
+  void FinishReads() {
+    while (!pendingReads.empty()) {
+      auto next = std::move(pendingReads.front());
+      pendingReads.pop_front();
+      next();
+    }
+  }
+  double Now() const override { return now; }
+  void StartPlayTimer(int milliseconds) override { playTimer = milliseconds; }
+  void StopPlayTimer() override { playTimer = -1; }
+
+  bool deferReads = false;
+  std::deque<std::function<void()>> pendingReads;
+  double now = 0;
+  int playTimer = -1;  // milliseconds of the running playback timer, -1 when stopped
   int jpegQuality = 0;
 
  private:
