@@ -191,6 +191,11 @@ class MainController {
   // Asks before writing to path deletes or replaces a leftover holding more sets than the
   // list; true to go on.
   bool LeftoversMayGo(const std::string& path);
+  // The list changed: marks the workbook modified; the first change of a read-only workbook
+  // says that it will be saved under another name.
+  void NoteChange();
+  // The window's title for the open workbook, marked when it is read-only.
+  std::string WorkbookTitle() const;
   bool ReadWorkbook(const std::string& path);
   void CloseDigitizer();
 

@@ -69,7 +69,10 @@ bool MainController::ReadWorkbook(const std::string& path) {
     s_.settings.SaveResults = contents.options->SaveResults;
   }
   s_.disk.stamp = contents.stamp;
-  s_.title = WindowTitle(path);
+  s_.disk.readOnlyReason.clear();
+  s_.disk.readOnlyNoticeShown = false;
+  if (contents.stamp) s_.disk.readOnlyReason = WhyReadOnly(PathFromUtf8(path)).value_or("");
+  s_.title = WorkbookTitle();
   FillNameBox();
   return true;
 }

@@ -60,7 +60,7 @@ bool MainController::OfferLeftovers(const std::string& path) {
   }
   s_.disk.stamp.reset();  // there is no file yet: saving makes it
   s_.Modified = true;
-  s_.title = WindowTitle(path);
+  s_.title = WorkbookTitle();
   FillNameBox();
   return true;
 }

@@ -184,7 +184,7 @@ void MainController::OnDelete() {
       s_.cmbPName.text.clear();
     }
   });
-  s_.Modified = true;
+  NoteChange();
   if (s_.settings.SavePolicy == 1) WriteWorkbookOrAsk();
   AfterListChange();
   s_.ShowOrigin = kOriginMain;
@@ -207,7 +207,7 @@ void MainController::OnSort(SortOrder order) {
       if (exchange) std::swap(sets[i], sets[j]);
     }
   }
-  s_.Modified = true;
+  NoteChange();
   if (s_.settings.SavePolicy == 1) WriteWorkbookOrAsk();
 
   WithUiCleared([&] {
@@ -272,7 +272,7 @@ void MainController::OnRecalculateAll() {
     view_.ProcessPendingEvents();
     if (calculated) StoreResults();
   }
-  s_.Modified = true;  // until the fresh results are written
+  NoteChange();  // until the fresh results are written
   WriteWorkbookOrAsk();
   WithUiCleared([&] {
     if (remembered >= 0 && remembered < list.Count()) s_.cmbPName.index = remembered;

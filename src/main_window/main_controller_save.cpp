@@ -33,8 +33,24 @@ bool MainController::AskToSave() {
   return saved;
 }
 
-void MainController::SaveAfterChange() {
+void MainController::NoteChange() {
   s_.Modified = true;
+  if (s_.disk.readOnlyReason.empty() || s_.disk.readOnlyNoticeShown) return;
+  s_.disk.readOnlyNoticeShown = true;
+  view_.ShowMessage({kProgramName,
+                     Quoted(s_.filePath) + "は読み取り専用で開いています（" +
+                         s_.disk.readOnlyReason + "）。\r\n変更は「名前を付けて保存」で" +
+                         "別のファイルに保存してください。",
+                     MessageIcon::Information});
+}
+
+std::string MainController::WorkbookTitle() const {
+  const std::string title = WindowTitle(s_.filePath);
+  return s_.disk.readOnlyReason.empty() ? title : title + " [読み取り専用]";
+}
+
+void MainController::SaveAfterChange() {
+  NoteChange();
   if (s_.settings.SavePolicy != 1) return;
   if (!s_.filePath.empty() && FileExists(s_.filePath)) {
     WriteWorkbook();
@@ -52,6 +68,7 @@ void MainController::WriteWorkbookOrAsk() {
 }
 
 bool MainController::WriteWorkbook() {
+  if (!s_.disk.readOnlyReason.empty()) return SaveWorkbookAs();
   // A file that is gone holds nothing to lose; one that is not what the window read or last
   // wrote holds another program's work.
   if (FileExists(s_.filePath) && !FileUnchanged(PathFromUtf8(s_.filePath), s_.disk.stamp)) {
@@ -91,7 +108,9 @@ bool MainController::WriteWorkbookTo(const std::string& path) {
   s_.Modified = false;
   s_.disk.stamp = ReadFileStamp(PathFromUtf8(path));
   if (backupReplaced) s_.disk.guardBackup = false;
-  s_.title = WindowTitle(path);
+  s_.disk.readOnlyReason.clear();
+  s_.disk.readOnlyNoticeShown = false;
+  s_.title = WorkbookTitle();
   return true;
 }
 

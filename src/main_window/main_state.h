@@ -73,6 +73,9 @@ struct WorkbookDisk {
   // The file was missing when opened while its backup was there: the backup may hold the
   // analyst's sets, so replacing it is asked first.
   bool guardBackup = false;
+  // Why the workbook is open read-only (saved only under another name); empty when it is not.
+  std::string readOnlyReason;
+  bool readOnlyNoticeShown = false;  // the first change says so once
 };
 
 inline const char* const kOriginMain = "frmMain";

@@ -78,4 +78,12 @@ bool IsWritableFile(const fs::path& path) {
 
 bool IsWritableFolder(const fs::path& folder) { return MayWrite(folder.empty() ? "." : folder); }
 
+std::optional<std::string> WhyReadOnly(const fs::path& path) {
+  const fs::path file = ResolveLinks(path);
+  if (!IsWritableFile(file)) return "このファイルには書き込みの権限がありません";
+  if (!IsWritableFolder(file.parent_path()))
+    return "このファイルのフォルダーには書き込みの権限がありません";
+  return std::nullopt;
+}
+
 }  // namespace lumbatec

@@ -31,5 +31,8 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 bool IsWritableFile(const std::filesystem::path& path);
 // Whether files can be created and renamed in the folder.
 bool IsWritableFolder(const std::filesystem::path& folder);
+// Why the existing workbook at path (its link target) cannot be saved in place: no write
+// permission on the file or on its folder; none when it can.
+std::optional<std::string> WhyReadOnly(const std::filesystem::path& path);
 
 }  // namespace lumbatec

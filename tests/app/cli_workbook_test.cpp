@@ -145,6 +145,22 @@ TEST(CliRecalc, NeverDeletesATemporaryFileHoldingMoreSets) {
   EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
+TEST(CliRecalc, RefusesAReadOnlyWorkbookAndWritesALinkedOneAtItsTarget) {
+  WorkbookFile file;
+  const fs::path link = file.folder / "link.pdt";
+  fs::create_symlink(file.path.filename(), link);
+  ASSERT_EQ(kExitDone, RunCli(RunRecalcCommand, {link.string()}).status);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(2, ReadParameterFileAt(file.path).Value().options->SaveResults);
+
+  fs::permissions(file.path, fs::perms::owner_read);
+  const auto before = fs::last_write_time(file.path);
+  const CliRun r = RunCli(RunRecalcCommand, {link.string()});
+  EXPECT_EQ(kExitFailed, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("読み取り専用")) << r.err;
+  EXPECT_EQ(before, fs::last_write_time(file.path));
+}
+
 TEST(CliRecalc, NothingIsWrittenOnError) {
   WorkbookFile file;
   const fs::path missing = file.folder / "missing.pdt";

@@ -311,5 +311,46 @@ TEST(Leftovers, ATemporaryFileHoldingMoreSetsIsNeverDeletedUnasked) {
   EXPECT_EQ((Names{"c", "a", "b"}), w.NamesOnDisk());
 }
 
+TEST(ReadOnly, AFileWithoutWritePermissionIsSavedOnlyUnderAnotherName) {
+  FileBench w({"a"}, 1);
+  fs::permissions(w.path, fs::perms::owner_read | fs::perms::group_read);
+  w.view.openPaths = {Utf8FromPath(w.path)};
+  w.controller.OnOpenWorkbook();
+  EXPECT_EQ("Lumbatec ver.2.52.2 - work.pdt [読み取り専用]", w.s.title);
+  const std::string bytes = FileBytes(w.path);
+
+  w.Add("b");  // says so once, then the save goes to "名前を付けて保存" (cancelled here)
+  w.Add("c");
+  ASSERT_EQ(1u, w.view.messages.size());
+  EXPECT_NE(std::string::npos, w.view.messages[0].text.find("「work.pdt」は読み取り専用で開いています"))
+      << w.view.messages[0].text;
+  EXPECT_EQ(2u, w.view.saveDialogs.size());
+  EXPECT_EQ(bytes, FileBytes(w.path));
+  EXPECT_TRUE(w.s.Modified);
+
+  const fs::path copy = w.folder / "copy.pdt";
+  w.view.savePaths = {Utf8FromPath(copy)};
+  w.controller.OnSaveWorkbook();
+  EXPECT_EQ(3, ReadParameterFileAt(copy).Value().list.Count());
+  EXPECT_EQ("Lumbatec ver.2.52.2 - copy.pdt", w.s.title);
+  w.Add("d");  // the copy is writable: saved in place
+  EXPECT_EQ(3u, w.view.saveDialogs.size());
+  EXPECT_EQ(4, ReadParameterFileAt(copy).Value().list.Count());
+  EXPECT_EQ(bytes, FileBytes(w.path));
+}
+
+TEST(ReadOnly, ALinkedWorkbookIsSavedAtItsTargetAndStaysALink) {
+  FileBench w({"a"}, 1);
+  const fs::path link = w.folder / "link.pdt";
+  fs::create_symlink("work.pdt", link);
+  w.view.openPaths = {Utf8FromPath(link)};
+  w.controller.OnOpenWorkbook();
+  w.Add("b");
+  EXPECT_TRUE(w.view.choices.empty());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ((Names{"b", "a"}), w.NamesOnDisk());
+  EXPECT_EQ((Names{"a"}), NamesIn(w.folder / "work.bak"));
+}
+
 }  // namespace
 }  // namespace lumbatec

@@ -239,6 +239,11 @@ int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
     err << "lumbatec-cli recalc: セットがありません\n";
     return kExitFailed;
   }
+  if (const std::optional<std::string> why = WhyReadOnly(PathFromUtf8(a.path))) {
+    err << "lumbatec-cli recalc: 「" << a.path << "」は読み取り専用です（" << *why
+        << "）。ファイルは書き込まれていません。\n";
+    return kExitFailed;
+  }
   Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
   w.s.settings.SaveResults = 2;
   betweenReadAndWrite();
