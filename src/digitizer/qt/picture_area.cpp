@@ -41,7 +41,7 @@ void PictureArea::paintEvent(QPaintEvent*) {
     painter.drawPixmap(target.topLeft(), scaled_);
     PaintOptions options;
     options.antialiasing = true;
-    options.penWidth = 2;
+    options.lineWidth = 2;
     PaintDisplayList(painter, s.figure, QRectF(rect()), options);
   }
   painter.setPen(QPen(palette().windowText().color(), 1));
