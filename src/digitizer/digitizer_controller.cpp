@@ -14,7 +14,7 @@ namespace {
 // Markers are filled yellow circles 165 window units across.
 constexpr double kMarkerRadius = 165.0 / 2;
 constexpr int kLineColour = kLightRed;
-constexpr double kUnsureRing = 3;  // base lines, the ring of a hollow marker
+constexpr double kUnsureRing = 1.5;  // base lines, the ring of a hollow marker
 // A press farther than this fraction of the picture from every marker drags nothing.
 constexpr double kGrabDistance = 1.0 / 20;
 // The lines of the figure: head-shoulder, trunk, thigh, shank, arm.

@@ -54,6 +54,7 @@ DigitizerWindow::DigitizerWindow(MainController& main, MainView& mainView,
   setObjectName(QStringLiteral("frmDG"));
   setWindowTitle(QStringLiteral("画像計測"));
   BuildControls();
+  BuildPoseButton();
   timer1_.setSingleShot(true);
   timer2_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this,
@@ -112,6 +113,7 @@ void DigitizerWindow::Sync() {
     for (const std::string& name : s.devices) w_.cmbDevice->addItem(Q(name));
   }
   if (w_.cmbDevice->currentIndex() != s.device) w_.cmbDevice->setCurrentIndex(s.device);
+  SyncPoseButton();
   w_.picture->update();
   if (mainChanged_) mainChanged_();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "digitizer/digitizer_controller.h"
+#include "digitizer/pose_model.h"
 #include "digitizer/qt/camera_capture.h"
 
 class QComboBox;
@@ -48,6 +49,7 @@ struct DigitizerWidgets {
   QPushButton* cmdExec = nullptr;
   QPushButton* cmdExecSave = nullptr;
   QPushButton* cmdCancel = nullptr;
+  QPushButton* cmdPose = nullptr;  // "自動推定"
   // The player's controls; the video player drives them.
   std::vector<QPushButton*> player;
   QScrollBar* hsFramePosition = nullptr;
@@ -72,6 +74,8 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   void Start(const QWidget* beside);
 
   DigitizerController& Controller() { return controller_; }
+  // The pose network "自動推定" uses; beside the program unless set before Start.
+  void SetPoseModelPath(const std::string& path);
   const DigitizerWidgets& Widgets() const { return w_; }
   CameraCapture& Camera() { return camera_; }
 
@@ -104,6 +108,11 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   QPushButton* Button(const char* name, const char* caption, const char* tip);
   void Place(QWidget* widget, double left, double top, double width, double height);
   void Close();
+  // "自動推定" (digitizer_window_pose.cpp).
+  void BuildPoseButton();
+  void SyncPoseButton();
+  void OnProposeLandmarks();
+  PoseModel* LoadedPoseModel();
 
   MainView& mainView_;
   CameraCapture camera_;
@@ -112,6 +121,9 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   DigitizerWidgets w_;
   std::map<QWidget*, QRectF> places_;  // design rectangles in twips
   QTimer timer1_, timer2_;
+  std::string poseModelPath_;
+  std::optional<PoseModel> poseModel_;  // loaded at the first "自動推定"
+  std::string poseUnavailable_;         // why the model cannot be used; empty while it can
 };
 
 }  // namespace lumbatec

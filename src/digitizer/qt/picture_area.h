@@ -17,6 +17,7 @@ class PictureArea : public QWidget {
   PictureArea(DigitizerController& controller, QWidget* parent);
 
   void SetPicture(QImage picture);
+  const QImage& Picture() const { return picture_; }
   void SetCameraFrame(const QImage* frame) { cameraFrame_ = frame; }
   // Frame units to widget pixels.
   double Scale() const;

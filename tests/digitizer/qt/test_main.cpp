@@ -3,6 +3,8 @@
 
 int RunDigitizerWindowTests(int argc, char** argv);
 int RunPictureTests(int argc, char** argv);
+int RunPoseButtonTests(int argc, char** argv);
+int RunPoseVideoDialogTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -10,5 +12,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   failed += RunDigitizerWindowTests(argc, argv);
   failed += RunPictureTests(argc, argv);
+  failed += RunPoseButtonTests(argc, argv);
+  failed += RunPoseVideoDialogTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }

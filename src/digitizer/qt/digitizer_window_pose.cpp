@@ -1,0 +1,86 @@
+// "自動推定": the pose model proposes the landmarks and the facing on the shown picture. The
+// model is loaded at the first use; a missing or damaged model file disables the button,
+// its tool tip saying why.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include "digitizer/pose_estimator.h"
+#include "digitizer/pose_video_store.h"
+#include "digitizer/qt/digitizer_window.h"
+#include "digitizer/qt/picture_area.h"
+#include "workbook/file_access.h"
+
+namespace lumbatec {
+
+namespace {
+
+const char* const kPoseTip = "表示中の画像の人物から姿勢フレームを推定します";
+
+}  // namespace
+
+void DigitizerWindow::SetPoseModelPath(const std::string& path) {
+  poseModelPath_ = path;
+  poseModel_.reset();
+  poseUnavailable_.clear();
+}
+
+void DigitizerWindow::BuildPoseButton() {
+  w_.cmdPose = Button("cmdPose", "自動推定", kPoseTip);
+  Place(w_.cmdPose, 60, 6010, 1500, 340);
+  connect(w_.cmdPose, &QPushButton::clicked, this, [this] { OnProposeLandmarks(); });
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kPoseModelFileName);
+  poseModelPath_ = beside.toStdString();
+}
+
+void DigitizerWindow::SyncPoseButton() {
+  // A missing file is told before the first use; a damaged one when loading finds it.
+  if (!poseModel_ && poseUnavailable_.empty() &&
+      !QFile::exists(QString::fromStdString(poseModelPath_))) {
+    poseUnavailable_ = LoadPoseModel(PathFromUtf8(poseModelPath_)).Message();
+  }
+  const bool usable = poseUnavailable_.empty();
+  w_.cmdPose->setEnabled(usable && !controller_.State().preview);
+  w_.cmdPose->setToolTip(QString::fromStdString(usable ? std::string(kPoseTip) : poseUnavailable_));
+}
+
+PoseModel* DigitizerWindow::LoadedPoseModel() {
+  if (!poseModel_ && poseUnavailable_.empty()) {
+    Result<PoseModel> loaded = LoadPoseModel(PathFromUtf8(poseModelPath_));
+    if (loaded.IsOk()) {
+      poseModel_.emplace(std::move(loaded).Value());
+    } else {
+      poseUnavailable_ = loaded.Message();
+    }
+  }
+  return poseModel_ ? &*poseModel_ : nullptr;
+}
+
+void DigitizerWindow::OnProposeLandmarks() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  PoseModel* model = LoadedPoseModel();
+  const QImage picture = w_.picture->Picture().convertToFormat(QImage::Format_RGB32);
+  Result<PoseResult> pose = Result<PoseResult>::Failure(kNoPersonMessage);
+  if (model && !picture.isNull()) {
+    pose = EstimatePose(*model, {picture.constBits(), picture.width(), picture.height(),
+                                 static_cast<int>(picture.bytesPerLine()), PixelLayout::kXrgb32});
+  }
+  QGuiApplication::restoreOverrideCursor();
+  if (!model) {
+    ShowMessage({kProgramName, poseUnavailable_, MessageIcon::Warning});
+    Sync();
+    return;
+  }
+  if (!pose.IsOk()) {
+    ShowMessage({kProgramName, pose.Message(), MessageIcon::Warning});
+    return;
+  }
+  const LandmarkProposal p = CalcLandmarkProposal(pose.Value(), picture.width(), picture.height());
+  std::array<bool, kLandmarkCount> unsure{};
+  for (int i = 0; i < kLandmarkCount; ++i) unsure[i] = p.confidence[i] < kLandmarkConfident;
+  Forward([&] { controller_.OnLandmarksProposed(ProposedFrame(p), ProposedFacing(p), unsure); });
+}
+
+}  // namespace lumbatec
