@@ -1,5 +1,7 @@
 #include "model/moments.h"
 
+#include <initializer_list>
+
 namespace lumbatec {
 namespace {
 
@@ -118,6 +120,15 @@ JointValues CalcJointMoments(const ParameterSet& set, const SegmentTable& s, con
   if (set.GPoint1 == 0) {
     m.Ankle = LoadMoment({0, s.MassShank * g}, p.CmShank, p.AnklePoint) +
                  LoadMoment(knee.force, p.KneePoint, p.AnklePoint) + knee.moment;
+  }
+
+  // A moment the construction makes exactly 0 (sitting against the back rest, some
+  // second contacts) comes out of the chain above as rounding noise of either sign, and
+  // its sign would pick the strength row and the word of the result text. Below
+  // kMomentNoise it is taken as +0; the chain itself used the values as computed.
+  for (double* moment : {&m.Elbow, &m.ElbowL, &m.ElbowG, &m.Shoulder, &m.ShoulderL,
+                         &m.ShoulderG, &m.L5S1, &m.Hip, &m.Knee, &m.Ankle}) {
+    if (std::abs(*moment) < kMomentNoise) *moment = 0;
   }
 
   // Total over both sides.

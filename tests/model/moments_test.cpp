@@ -1,6 +1,7 @@
 #include "model/moments.h"
 
 #include "model/number_text.h"
+#include "model/same_bits.h"
 #include "model_test_support.h"
 
 namespace lumbatec {
@@ -12,6 +13,53 @@ TEST(Moments, TheArmChainAndTheDirectMomentAboutL5S1Agree) {
     form.Text(Field::T) = t;
     const ModelState m = Evaluate(form);
     EXPECT_NEAR(m.loads.ML5S1, m.moments.L5S1, 1e-9 * std::abs(m.loads.ML5S1)) << t;
+  }
+}
+
+// Postures where the construction makes a joint moment exactly 0 and the chain gives
+// rounding noise of ±1e-14 instead: the moment is +0 and its strength row the one of a
+// forward moment, so acceptance and %MVC do not follow the noise's sign.
+TEST(Moments, RoundingNoiseAroundAnExactZeroIsPositiveZero) {
+  struct Case {
+    const char* name;
+    void (*setUp)(InputForm&);
+    double JointValues::*joint;
+    double cv;  // of the forward row, men
+  };
+  const Case cases[] = {
+      {"one hand on a support, noise below 0 at the ankle",
+       [](InputForm& f) {
+         f.cmbGP2.index = 1;
+         f.Text(Field::Lw) = "15";
+       },
+       &JointValues::Ankle, 0.3307},
+      {"one hand on a support, noise above 0 at the ankle",
+       [](InputForm& f) {
+         f.cmbGP2.index = 1;
+         f.Text(Field::Lw) = "10";
+         f.Text(Field::T) = "30";
+       },
+       &JointValues::Ankle, 0.3307},
+      {"sitting against the back rest, noise below 0 at L5/S1",
+       [](InputForm& f) {
+         f.standing = false;
+         f.chkBackRest.checked = true;
+         f.Text(Field::Lw) = "0";
+         f.Text(Field::T) = "-15";
+         f.Text(Field::K) = "90";
+         f.Text(Field::Rh) = "115";
+       },
+       &JointValues::L5S1, 0.3152},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputForm form;
+    c.setUp(form);
+    const ModelState m = Evaluate(form);
+    EXPECT_TRUE(SameBits(0.0, m.moments.*c.joint)) << m.moments.*c.joint;
+    EXPECT_TRUE(SameBits(0.0, m.working.results.Mom.*c.joint));
+    ExpectNear(UpperTail(-1 / c.cv), m.capacity.MomP.*c.joint);
+    EXPECT_EQ(0, m.capacity.MomMVC.*c.joint);
   }
 }
 

@@ -481,6 +481,18 @@ TEST(ResultText, SmallNegativeMomentReadsZeroWithTheWordOfItsSign) {
   EXPECT_TRUE(HasLine(lines, "　７）足関節 =0.0 (背屈)"));
 }
 
+// Issue 10: with one hand on a support the ankle moment is exactly 0 by construction but
+// comes out of the joint chain as -3.6e-15; it reads, and is judged, as the +0 it is.
+TEST(ResultText, AnAnkleMomentOfRoundingNoiseReadsAsZeroPlantarFlexion) {
+  const ModelState m = Calculate([](InputForm& f) {
+    f.cmbGP2.index = 1;
+    f.Text(Field::Lw) = "15";
+  });
+  const std::vector<std::string> lines = ReportLinesOf(m);
+  EXPECT_TRUE(HasLine(lines, "　７）足関節 =0.0 (底屈)"));
+  EXPECT_TRUE(HasLine(lines, "　７）足関節 =99.9"));  // not 100.0, as for a backward moment
+}
+
 TEST(ResultText, BackRestForceLineOnlyWhenTheBackRestBearsLoad) {
   const ModelState leaning = Calculate(GoldenSetUp("sitting_back_rest_bearing_load"));
   const std::vector<std::string> lines = ReportLinesOf(leaning);

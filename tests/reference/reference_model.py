@@ -789,6 +789,20 @@ def load_moment(force, point, joint):
     return (point[0] - joint[0]) * v + (point[1] - joint[1]) * h
 
 
+# A joint moment below this (Nm) is rounding noise around an exact 0: the program
+# takes it as +0 after the whole chain, so that the noise's sign picks no strength row.
+MOMENT_NOISE = 1e-9
+NOISY_MOMENTS = ["MomElbow", "MomElbowL", "MomElbowG", "MomShoulder",
+                 "MomShoulderL", "MomShoulderG", "MomL5S1", "MomHip", "MomKnee",
+                 "MomAnkle"]
+
+
+def zero_rounding_noise(m):
+    for key in NOISY_MOMENTS:
+        if abs(getattr(m, key)) < MOMENT_NOISE:
+            setattr(m, key, 0.0)
+
+
 def fsum(*forces):
     return (sum(f[0] for f in forces), sum(f[1] for f in forces))
 
@@ -896,6 +910,7 @@ def calc_moments(ws, s, p, cf, loads):
     else:
         m.MomAnkle = 0.0
 
+    zero_rounding_noise(m)
     m.MomHead = loads.MomHead
     if code in (1, 3):
         total = (abs(m.MomElbowL) + abs(m.MomElbowG) + abs(m.MomShoulderL)
