@@ -9,6 +9,7 @@ namespace {
 struct Strength {
   double mean = 0;
   double sd = 0;
+  bool passive = false;  // the ankle's row for a negative moment: no strength is needed
 };
 
 // A regression row: raw mean = formula * coefficient, SD = CV * mean.
@@ -76,7 +77,7 @@ Strength AnkleStrength(double moment, double v, bool men, double k) {
   if (moment >= 0) {
     return Scaled(3356.8 - 18.4 * std::abs(v), men, {0.0816, 0.3307}, {0.0489, 0.2745}, k);
   }
-  return {0, 0};
+  return {0, 0, true};
 }
 
 Strength NeckStrength(double momHead, bool men, double ageFactor) {
@@ -97,7 +98,10 @@ double Acceptance(double moment, Strength s) {
   return UpperTail((std::abs(moment) - std::abs(s.mean)) / std::abs(s.sd));
 }
 
-double Mvc(double moment, Strength s) {
+// %MVC of a demand. A population without any strength (age factor 0) meets no demand:
+// 100 %, as its acceptance of 0 says, rather than the 0 % that would promise 20 minutes.
+double Mvc(double moment, Strength s, double ageFactor) {
+  if (ageFactor == 0 && !s.passive) return 100;
   if (!(std::abs(s.mean) > 0)) return 0;
   return std::min(std::abs(moment / s.mean) * 100, 100.0);
 }
@@ -201,10 +205,10 @@ Capacity CalcCapacity(const ParameterSet& set, double trunkOffset, int backRestA
   v.ElbowL = v.ElbowG = v.ShoulderL = v.ShoulderG = 0;
   t.ElbowL = t.ElbowG = t.ShoulderL = t.ShoulderG = 0;
   if (oneSided) {
-    v.ElbowL = Mvc(m.ElbowL, elbowL);
-    v.ElbowG = Mvc(m.ElbowG, elbowG);
-    v.ShoulderL = Mvc(m.ShoulderL, shoulderL);
-    v.ShoulderG = Mvc(m.ShoulderG, shoulderG);
+    v.ElbowL = Mvc(m.ElbowL, elbowL, c.MAgf);
+    v.ElbowG = Mvc(m.ElbowG, elbowG, c.MAgf);
+    v.ShoulderL = Mvc(m.ShoulderL, shoulderL, c.MAgf);
+    v.ShoulderG = Mvc(m.ShoulderG, shoulderG, c.MAgf);
     v.Elbow = std::max(v.ElbowL, v.ElbowG);
     v.Shoulder = std::max(v.ShoulderL, v.ShoulderG);
     t.ElbowL = HoldingTime(v.ElbowL);
@@ -214,21 +218,21 @@ Capacity CalcCapacity(const ParameterSet& set, double trunkOffset, int backRestA
     t.Elbow = std::min(t.ElbowL, t.ElbowG);
     t.Shoulder = std::min(t.ShoulderL, t.ShoulderG);
   } else {
-    v.Elbow = Mvc(m.Elbow, elbow);
-    v.Shoulder = Mvc(m.Shoulder, shoulder);
+    v.Elbow = Mvc(m.Elbow, elbow, c.MAgf);
+    v.Shoulder = Mvc(m.Shoulder, shoulder, c.MAgf);
     t.Elbow = HoldingTime(v.Elbow);
     t.Shoulder = HoldingTime(v.Shoulder);
   }
-  v.L5S1 = Mvc(m.L5S1, l5);
-  v.Hip = Mvc(m.Hip, hip);
-  v.Head = Mvc(momHead, head);
+  v.L5S1 = Mvc(m.L5S1, l5, c.MAgf);
+  v.Hip = Mvc(m.Hip, hip, c.MAgf);
+  v.Head = Mvc(momHead, head, c.MAgf);
   t.L5S1 = HoldingTime(v.L5S1);
   t.Hip = HoldingTime(v.Hip);
   t.Head = HoldingTime(v.Head);
   v.Knee = v.Ankle = t.Knee = t.Ankle = 0;
   if (standing) {
-    v.Knee = Mvc(m.Knee, knee);
-    v.Ankle = Mvc(m.Ankle, ankle);
+    v.Knee = Mvc(m.Knee, knee, c.MAgf);
+    v.Ankle = Mvc(m.Ankle, ankle, c.MAgf);
     t.Knee = HoldingTime(v.Knee);
     t.Ankle = HoldingTime(v.Ankle);
   }

@@ -75,6 +75,41 @@ TEST(Capacity, ANegativeAnkleMomentIsAlwaysBorne) {
   EXPECT_EQ(20, c.MomTTM.Ankle);
 }
 
+// From about 95 for men (and 100 for women) the age factor is 0 and so is every strength:
+// nobody copes, so every demand is 100 %MVC and cannot be held for long.
+TEST(Capacity, WithoutStrengthEveryDemandIsTheFullStrength) {
+  for (bool male : {true, false}) {
+    InputForm form;
+    form.male = male;
+    form.Text(Field::Age) = "100";
+    const ModelState m = Evaluate(form);
+    ASSERT_EQ(0, m.capacity.MAgf);
+    const JointValues& p = m.capacity.MomP;
+    const JointValues& v = m.capacity.MomMVC;
+    const JointValues& t = m.capacity.MomTTM;
+    for (auto joint : {&JointValues::Elbow, &JointValues::Shoulder, &JointValues::L5S1,
+                       &JointValues::Hip, &JointValues::Knee, &JointValues::Ankle,
+                       &JointValues::Head, &JointValues::Total}) {
+      EXPECT_EQ(0, p.*joint);
+      EXPECT_EQ(100, v.*joint);
+      EXPECT_EQ(HoldingTime(100), t.*joint);
+    }
+  }
+}
+
+TEST(Capacity, WithoutStrengthANegativeAnkleMomentIsStillBorne) {
+  InputForm form;
+  form.Text(Field::Age) = "100";
+  const ModelState m = Evaluate(form);
+  JointValues moments = m.moments;
+  moments.Ankle = -5;
+  const Capacity c = WithMoments(m, moments);
+  EXPECT_EQ(1, c.MomP.Ankle);
+  EXPECT_EQ(0, c.MomMVC.Ankle);
+  EXPECT_EQ(20, c.MomTTM.Ankle);
+  EXPECT_EQ(100, c.MomMVC.Knee);
+}
+
 TEST(Capacity, TotalsTakeTheWorstJoint) {
   const ModelState m = Evaluate(InputForm{});
   const Capacity& c = m.capacity;

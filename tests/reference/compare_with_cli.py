@@ -44,6 +44,11 @@ FIXED_CASES = [
     ({"LoadAngle": -90, "LoadWeight": 30, "GroundPoint2": 3}, []),
     # load exactly at the shoulder height and far out of reach
     ({"LoadDist": 150, "LoadHeight": 130}, []),
+    # an ankle moment that is 0 by construction and rounding noise as computed
+    ({"GroundPoint2": 1, "LoadWeight": 10}, []),
+    # too old for any strength: the age factor is 0
+    ({"Age": 100}, []),
+    ({"Sex": 2, "Age": 100, "Stand/Sit": 2}, []),
     # invalid inputs
     ({"Age": 0}, []),
     ({"LoadAngle": -180}, []),

@@ -1070,6 +1070,10 @@ def calc_capacity(ws, p, cf, m):
         acc["Shoulder"] = min(acc["ShoulderL"], acc["ShoulderG"])
 
     def mvc(j):
+        # No strength at all (age factor 0): every demand is 100 %, except the
+        # ankle's negative moment, which its own row carries without strength.
+        if magf == 0 and not (j == "Ankle" and not pos["Ankle"]):
+            return 100.0
         if abs(mean[j]) > 0:
             return min(abs(moms[j] / mean[j]) * 100.0, 100.0)
         return 0.0
