@@ -149,6 +149,7 @@ class MainController {
   bool ApplyLinkage(Field field, const PostureBefore& before);
   bool ApplyBalance(Field field, const PostureBefore& before);
   void LoadFollowsShoulder(const PostureBefore& before);
+  void ShowLoadPosition();
   void LinkLoadHeight(const PostureBefore& before);
   void LinkBodyHeight(const PostureBefore& before);
   void BalanceCorrection(double x0);

@@ -110,11 +110,16 @@ bool MainController::ApplyBalance(Field field, const PostureBefore& before) {
       ShowAngles();
       LoadFollowsShoulder(before);
       return true;
+    case Field::T:
+      // The trunk's balance correction shows the load position too: the text of a typed
+      // distance such as 50.04 takes the display rounding, as the linkage would give it.
+      BalanceCorrection(before.acgx);
+      ShowLoadPosition();
+      return true;
     case Field::Ht:
     case Field::Bw:
       RunSegments(s_.model);
       [[fallthrough]];
-    case Field::T:
     case Field::Lh:
     case Field::Ld:
     case Field::Lw:
@@ -131,8 +136,12 @@ void MainController::LoadFollowsShoulder(const PostureBefore& before) {
   const Posture& p = s_.model.posture;
   w.Ld = (p.ShoulderPoint.x - p.HipPoint.x) + (before.load.x - before.shoulder.x);
   w.Lh = before.load.y - before.shoulder.y + p.ShoulderPoint.y;
-  s_.form.Text(Field::Ld) = FormatLengthCm(w.Ld);
-  s_.form.Text(Field::Lh) = FormatLengthCm(w.Lh);
+  ShowLoadPosition();
+}
+
+void MainController::ShowLoadPosition() {
+  s_.form.Text(Field::Ld) = FormatLengthCm(s_.model.working.Ld);
+  s_.form.Text(Field::Lh) = FormatLengthCm(s_.model.working.Lh);
 }
 
 // The trunk straightens or bends so that the shoulder rises as much as the load.

@@ -184,6 +184,20 @@ TEST(Spin, LumbarAngleMovesTheAnkle) {
   EXPECT_EQ("130", w.Text(Field::K));
 }
 
+// Issue 10: the trunk's balance correction shows the load position with the display
+// rounding even without the linkage, so the next click reads what the box shows.
+TEST(Spin, TrunkWithBalanceAloneShowsTheLoadPositionRounded) {
+  Window w;
+  w.s.form.chkRelation.checked = false;
+  w.Text(Field::Ld) = "50.04";
+  w.Text(Field::Lh) = "70.06";
+  w.controller.RecalculateFromInputs();
+  w.controller.OnSpin(Field::T, SpinDirection::Up);
+  EXPECT_EQ("41", w.Text(Field::T));
+  EXPECT_EQ("50", w.Text(Field::Ld));
+  EXPECT_EQ("70.1", w.Text(Field::Lh));
+}
+
 TEST(Spin, TrunkKeepsTheLoadInTheHands) {
   Window w;
   w.s.form.chkBalance.checked = false;
