@@ -20,7 +20,9 @@ constexpr size_t kMaxShapes = 200000;  // a picture with more is cut there
 // Little-endian reads over the bytes; reading past the end gives 0 and marks failure.
 class Bytes {
  public:
-  Bytes(std::string_view data, size_t begin, size_t end) : data_(data), at_(begin), end_(end) {}
+  // A range that starts past its end (a header cut short) is empty and already failed.
+  Bytes(std::string_view data, size_t begin, size_t end)
+      : data_(data), at_(std::min(begin, end)), end_(end), ok_(begin <= end) {}
   std::uint16_t U16() { return static_cast<std::uint16_t>(Take(2)); }
   std::int16_t I16() { return static_cast<std::int16_t>(Take(2)); }
   std::uint32_t U32() { return static_cast<std::uint32_t>(Take(4)); }
@@ -66,7 +68,7 @@ class Bytes {
   std::string_view data_;
   size_t at_;
   size_t end_;
-  bool ok_ = true;
+  bool ok_;
 };
 
 using GdiObject = std::variant<std::monostate, WmfPen, WmfBrush, WmfFont>;
