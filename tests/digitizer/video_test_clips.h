@@ -5,12 +5,12 @@
 // processes share them and a changed command makes a new clip.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "digitizer/video_source.h"
@@ -70,7 +70,8 @@ inline const ClipRecipe kClips[] = {
     kMp4RotationTag,
 };
 
-// Makes the clip unless it exists; fails the test when ffmpeg cannot.
+// Makes the clip unless it exists; an empty path (which no video source opens) when ffmpeg
+// cannot.
 inline std::filesystem::path MakeClip(const ClipRecipe& recipe) {
   namespace fs = std::filesystem;
   const std::string source =
@@ -97,8 +98,8 @@ inline std::filesystem::path MakeClip(const ClipRecipe& recipe) {
                                         ShellQuote(encoded) + " -c copy " + recipe.remux + " " +
                                         ShellQuote(partial) + " && rm " + ShellQuote(encoded);
   if (std::system(command.c_str()) != 0) {
-    ADD_FAILURE() << "ffmpeg failed: " << command;
-    return clip;
+    std::cerr << "ffmpeg failed: " << command << "\n";
+    return {};
   }
   fs::rename(partial, clip);
   return clip;

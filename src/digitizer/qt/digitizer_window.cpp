@@ -114,6 +114,7 @@ void DigitizerWindow::Sync() {
   }
   if (w_.cmbDevice->currentIndex() != s.device) w_.cmbDevice->setCurrentIndex(s.device);
   SyncPoseButton();
+  SyncPlayer();
   w_.picture->update();
   if (mainChanged_) mainChanged_();
 }

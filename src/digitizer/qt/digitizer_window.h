@@ -15,6 +15,7 @@
 #include "digitizer/digitizer_controller.h"
 #include "digitizer/pose_model.h"
 #include "digitizer/qt/camera_capture.h"
+#include "digitizer/qt/video_frame_reader.h"
 
 class QComboBox;
 class QGroupBox;
@@ -89,6 +90,10 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   void StartRedrawTimer(int milliseconds) override;
   void StopRedrawTimer() override;
   void StartLoadTimer(int milliseconds) override;
+  void ReadFrameAsync(std::function<FrameRead()> read,
+                      std::function<void(FrameRead)> done) override;
+  void StartPlayTimer(int milliseconds) override;
+  void StopPlayTimer() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +110,9 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   void BuildVideoSettings();
   void BuildCommandButtons();
   void BuildPlayerControls();
+  // The video player (digitizer_window_player.cpp).
+  void ConnectPlayerControls();
+  void SyncPlayer();
   QPushButton* Button(const char* name, const char* caption, const char* tip);
   void Place(QWidget* widget, double left, double top, double width, double height);
   void Close();
@@ -124,6 +132,8 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   std::string poseModelPath_;
   std::optional<PoseModel> poseModel_;  // loaded at the first "自動推定"
   std::string poseUnavailable_;         // why the model cannot be used; empty while it can
+  QTimer playTimer_;
+  VideoFrameReader reader_;  // destroyed first: no read comes back to a destroyed controller
 };
 
 }  // namespace lumbatec

@@ -155,10 +155,11 @@ void DigitizerWindow::BuildPlayerControls() {
   Place(w_.hsFramePosition, 60, 6700, 5250, 150);
   w_.lblFramePosition = new QLabel(this);
   w_.lblFramePosition->setObjectName(QStringLiteral("lblFramePosition"));
-  Place(w_.lblFramePosition, 60, 6860, 2000, 110);
+  Place(w_.lblFramePosition, 60, 6860, 3600, 110);
   w_.lblAviStatus = new QLabel(this);
   w_.lblAviStatus->setObjectName(QStringLiteral("lblAviStatus"));
-  Place(w_.lblAviStatus, 2100, 6860, 3210, 110);
+  Place(w_.lblAviStatus, 3700, 6860, 1610, 110);
+  ConnectPlayerControls();
 }
 
 }  // namespace lumbatec

@@ -34,19 +34,32 @@ void PictureArea::paintEvent(QPaintEvent*) {
     const PictureGeometry& g = s.geometry;
     const QRectF target(ToWidget({g.left, g.top}), ToWidget({g.left + g.width, g.top + g.height}));
     const QSize size = target.size().toSize();
-    if (scaled_.size() != size && !picture_.isNull()) {
-      scaled_ = QPixmap::fromImage(
-          picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (s.passingFrame) {
+      PaintPassingFrame(painter, target, *s.passingFrame);
+    } else {
+      if (scaled_.size() != size && !picture_.isNull()) {
+        scaled_ = QPixmap::fromImage(
+            picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      }
+      painter.drawPixmap(target.topLeft(), scaled_);
+      PaintOptions options;
+      options.antialiasing = true;
+      options.lineWidth = 2;
+      PaintDisplayList(painter, s.figure, QRectF(rect()), options);
     }
-    painter.drawPixmap(target.topLeft(), scaled_);
-    PaintOptions options;
-    options.antialiasing = true;
-    options.lineWidth = 2;
-    PaintDisplayList(painter, s.figure, QRectF(rect()), options);
   }
   painter.setPen(QPen(palette().windowText().color(), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// A video frame while the player moves covers the picture and the figure, as a player does.
+void PictureArea::PaintPassingFrame(QPainter& painter, const QRectF& target,
+                                    const VideoFrame& frame) {
+  const QImage image(reinterpret_cast<const uchar*>(frame.pixels.data()), frame.width,
+                     frame.height, frame.width * 4, QImage::Format_RGB32);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, image);
 }
 
 // The camera view fills 0.9 of the frame from 0.05 of its size, the live picture fitted

@@ -35,6 +35,7 @@ class PictureArea : public QWidget {
  private:
   Point ToFrame(const QPointF& widgetPoint) const;
   void PaintCameraView(QPainter& painter);
+  void PaintPassingFrame(QPainter& painter, const QRectF& target, const VideoFrame& frame);
 
   DigitizerController& controller_;
   QImage picture_;

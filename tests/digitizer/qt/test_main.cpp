@@ -5,6 +5,7 @@ int RunDigitizerWindowTests(int argc, char** argv);
 int RunPictureTests(int argc, char** argv);
 int RunPoseButtonTests(int argc, char** argv);
 int RunPoseVideoDialogTests(int argc, char** argv);
+int RunVideoPlayerWindowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   failed += RunPictureTests(argc, argv);
   failed += RunPoseButtonTests(argc, argv);
   failed += RunPoseVideoDialogTests(argc, argv);
+  failed += RunVideoPlayerWindowTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }
