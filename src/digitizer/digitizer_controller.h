@@ -78,6 +78,8 @@ class DigitizerController : private VideoPlayerHost {
   void OnPlayTick();             // the playback timer
   // Labels, scroll bar and status of the player, for the window to show.
   const VideoPlayer& Player() const { return player_; }
+  // The video whose frame is shown; empty when none is.
+  const std::string& VideoPath() const { return videoPath_; }
   // Videos open with FFmpeg unless a test gives a source of its own.
   void UseVideoOpener(VideoOpener opener) { openVideo_ = std::move(opener); }
 

@@ -46,6 +46,7 @@ QPoint PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QRect& 
 DigitizerWindow::DigitizerWindow(MainController& main, MainView& mainView,
                                  std::function<void()> mainChanged, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(main),
       mainView_(mainView),
       camera_(this),
       controller_(*this, camera_, main),

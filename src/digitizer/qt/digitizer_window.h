@@ -50,7 +50,8 @@ struct DigitizerWidgets {
   QPushButton* cmdExec = nullptr;
   QPushButton* cmdExecSave = nullptr;
   QPushButton* cmdCancel = nullptr;
-  QPushButton* cmdPose = nullptr;  // "自動推定"
+  QPushButton* cmdPose = nullptr;       // "自動推定"
+  QPushButton* cmdPoseVideo = nullptr;  // "全フレーム推定"
   // The player's controls; the video player drives them.
   std::vector<QPushButton*> player;
   QScrollBar* hsFramePosition = nullptr;
@@ -120,8 +121,10 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   void BuildPoseButton();
   void SyncPoseButton();
   void OnProposeLandmarks();
+  void OnProposeVideoFrames();
   PoseModel* LoadedPoseModel();
 
+  MainController& main_;
   MainView& mainView_;
   CameraCapture camera_;
   DigitizerController controller_;

@@ -1,11 +1,18 @@
 // "全フレーム推定": the progress text, and a run on a clip storing every N-th frame, kept or
 // overwritten, and cancelled.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
+#include "digitizer/qt/digitizer_window.h"
 #include "digitizer/qt/pose_video_dialog.h"
 #include "main_window/qt/test_window.h"
 
@@ -80,6 +87,37 @@ class PoseVideoDialogTests : public QObject {
     });
     QVERIFY(outcome.cancelled);
     QVERIFY(outcome.done >= 1 && outcome.done < 29);
+  }
+
+  // The button of the digitizer window: enabled on a video, the range asked (every 10th
+  // frame here), the sets stored and the count told.
+  void ButtonRunsOnTheShownVideo() {
+    if (!QFile::exists(kModel)) QSKIP("the pose model is not installed");
+    if (!QFile::exists(kPhoto)) QSKIP("messi5.jpg is absent (Debian package opencv-doc)");
+    QTemporaryDir dir;
+    const QString clip = PhotoClip(dir);
+    QVERIFY(!clip.isEmpty());
+    TestWindow w(dir.path());
+    w.StartUp();
+    w.findChild<QAction*>(QStringLiteral("Digitize"))->trigger();
+    DigitizerWindow& dg = *w.Digitizer();
+    dg.SetPoseModelPath(kModel.toStdString());
+    auto* button = dg.findChild<QPushButton*>(QStringLiteral("cmdPoseVideo"));
+    QCOMPARE(button->text(), QStringLiteral("全フレーム推定"));
+    QTest::mouseClick(dg.findChild<QPushButton*>(QStringLiteral("cmdRL")), Qt::LeftButton);
+    QVERIFY(!button->isEnabled());  // no video shown
+    w.paths.push_back(clip);
+    QTest::mouseClick(dg.findChild<QPushButton*>(QStringLiteral("cmdDGFSet")), Qt::LeftButton);
+    QVERIFY(button->isEnabled());
+    QTimer::singleShot(0, [] {
+      auto* range = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!range) return;
+      range->findChild<QSpinBox*>(QStringLiteral("spnEvery"))->setValue(10);
+      range->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(CountSets(w), 3);
+    QCOMPARE(w.boxes.back().text, QStringLiteral("3 フレームを推定し、3 セットを保存しました。"));
   }
 
   void MissingClipOrModelIsTold() {
