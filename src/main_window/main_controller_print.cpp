@@ -1,9 +1,11 @@
 // The printed report: the working set is calculated as the window shows it, then laid out
 // for the printer or a PDF file.
+#include <ctime>
+
 #include "presentation/print_report.h"
 #include "main_window/main_controller.h"
 #include "main_window/path_text.h"
-#include "workbook/program_version.h"
+#include "main_window/report_header.h"
 
 namespace lumbatec {
 
@@ -15,9 +17,9 @@ bool MainController::PrepareReport() {
 
 ReportMaker MainController::MakeReportMaker() const {
   const ModelState model = s_.model;
-  return [model](const TextMetrics& metrics) {
-    return MakePrintRecording(model, CalcFigureDrawing(model), metrics,
-                              {kVersionMajor, kVersionMinor, kVersionRevision});
+  const ReportHeader header = ReportHeaderOf(s_, std::time(nullptr));
+  return [model, header](const TextMetrics& metrics) {
+    return MakePrintRecording(model, CalcFigureDrawing(model), metrics, header);
   };
 }
 

@@ -6,7 +6,9 @@
 namespace lumbatec {
 
 PrintCursor::PrintCursor(PageRecording& recording, const TextMetrics& metrics)
-    : recording_(recording), metrics_(metrics) {}
+    : recording_(recording),
+      metrics_(metrics),
+      bottom_(recording.window.top + recording.window.height) {}
 
 double PrintCursor::TextWidth(std::string_view text) const {
   return metrics_.Width(text, fontSize_);
@@ -16,14 +18,20 @@ double PrintCursor::TextHeight() const { return metrics_.Height(fontSize_); }
 
 void PrintCursor::PrintLine(std::string_view text) {
   const double height = TextHeight();
-  const double bottom = recording_.window.top + recording_.window.height;
-  if (at_.y + height > bottom) {
-    ++page_;
-    ++unrecordedBreaks_;
-    at_.y = 0;
-  }
+  if (at_.y + height > bottom_) BreakPage();
   if (!text.empty()) Record(PageText{at_, std::string(text), fontSize_});
   at_ = {0, at_.y + height};
+}
+
+void PrintCursor::KeepLines(int lines) {
+  const double height = lines * TextHeight();
+  if (at_.y + height > bottom_ && height <= bottom_) BreakPage();
+}
+
+void PrintCursor::BreakPage() {
+  ++page_;
+  ++unrecordedBreaks_;
+  at_.y = 0;
 }
 
 void PrintCursor::PrintLineAt(Point p, std::string_view text) {

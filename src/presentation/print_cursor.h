@@ -1,6 +1,6 @@
 // Writing onto the pages of the printed report the way a printer does: a current position
 // and font size, printed lines that move down by the font's line height, and a new page
-// when a line does not fit above the bottom of the page.
+// when a line does not fit above the bottom of the page (or of its text area).
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,9 @@ class PrintCursor {
   PrintCursor(PageRecording& recording, const TextMetrics& metrics);
 
   void SetFontSize(double size) { fontSize_ = size; }
+  // The lowest y printed lines may reach; the page window's bottom unless set.
+  void SetBottom(double bottom) { bottom_ = bottom; }
+  double Bottom() const { return bottom_; }
   void MoveTo(Point p) { at_ = p; }
   Point At() const { return at_; }
   // Pages begun so far, counting the first.
@@ -31,6 +34,9 @@ class PrintCursor {
   void PrintLine(std::string_view text);
   // Prints one line with its top-left corner at `p`.
   void PrintLineAt(Point p, std::string_view text);
+  // Before a block of `lines` lines that must stay on one page: starts a new page when the
+  // block does not fit on the rest of this one but fits on an empty page.
+  void KeepLines(int lines);
 
   void Line(Point from, Point to, double weight = kThinLine, int colour = kBlack);
   void Rect(Point corner1, Point corner2, PageFill fill, double weight = kThinLine);
@@ -40,10 +46,12 @@ class PrintCursor {
 
  private:
   void Record(PageOp op);
+  void BreakPage();
 
   PageRecording& recording_;
   const TextMetrics& metrics_;
   double fontSize_ = kBodyFontSize;
+  double bottom_;
   Point at_;
   int page_ = 1;
   int unrecordedBreaks_ = 0;  // page breaks not recorded yet: nothing drawn after them so far

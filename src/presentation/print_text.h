@@ -10,10 +10,13 @@
 
 namespace lumbatec {
 
-// One printed line: its text (UTF-8, no line end) starts at x page units.
+// One printed line: its text (UTF-8, no line end) starts at x page units. A line that keeps
+// with the next goes onto the same page as the next: a run of such lines and the line after
+// it is a block that no page break splits.
 struct PrintTextLine {
   double x = 0;
   std::string text;
+  bool keepWithNext = false;
   friend bool operator==(const PrintTextLine&, const PrintTextLine&) = default;
 };
 

@@ -99,8 +99,7 @@ void Masses(const SegmentTable& s, double bw, ReportLines& out) {
 }  // namespace
 
 void AppendBodyDimensions(const ModelState& m, ReportLines& out) {
-  out.Line("【３】体格パラメータ");
-  out.Empty();
+  out.Heading("【３】体格パラメータ");
   Lengths(m.segments, m.working.Ht, out);
   Masses(m.segments, m.working.Bw, out);
 }

@@ -131,8 +131,7 @@ void NeckLines(const ModelState& m, ReportLines& out) {
 }  // namespace
 
 void AppendCalculation(const ModelState& m, const ReportCase& rc, ReportLines& out) {
-  out.Line("【４】計算過程で利用された数値");
-  out.Empty();
+  out.Heading("【４】計算過程で利用された数値");
   LumbarModelLines(m, out);
   AngleLines(m, out);
   ContactLines(m, rc, out);

@@ -15,8 +15,7 @@ std::string AgeText(double age, const ReportLines& out) {
 
 void AppendInputs(const ModelState& m, const ReportCase& rc, ReportLines& out) {
   const ParameterSet& w = m.working;
-  out.Line("【２】設定パラメータ");
-  out.Empty();
+  out.Heading("【２】設定パラメータ");
   out.Line("・性別Sex = ", SexWord(w.Sex));
   out.Line("・年齢Age =", AgeText(w.Age, out), "歳");
   out.Line("・身長Ht =", Dec1{w.Ht * 100}, "cm");

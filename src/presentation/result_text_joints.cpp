@@ -1,7 +1,7 @@
 // 【５】 Joint moments and capacities: four lists of the same joints (neck, elbow and
 // shoulder with their load and contact sides when one arm rests on a support, L5/S1, hip,
 // and knee and ankle only when standing), each with its notes, which paper prints on one
-// line each.
+// line each and keeps on one page.
 #include <string_view>
 
 #include "presentation/result_text_sections.h"
@@ -48,6 +48,7 @@ void ForEachJoint(const ReportCase& rc, bool withTotal, RowFn row) {
 std::string_view NoteIndent(const ReportLines& out) { return out.Pick("　　", kPaperIndent); }
 
 void MomentList(const JointValues& mom, const ReportCase& rc, ReportLines& out) {
+  out.BeginBlock();
   out.Line("・各関節まわりのモーメント(Nm)");
   ForEachJoint(rc, true, [&](const JointRow& j) {
     const double v = mom.*j.field;
@@ -57,15 +58,18 @@ void MomentList(const JointValues& mom, const ReportCase& rc, ReportLines& out) 
                                         : "注１）2,3,5は片関節のみの値です。");
   out.Line(NoteIndent(out), "注２）トータルは左右あわせた",
            out.Pick("絶対値合", "全関節モーメントの絶対値の合"), Wrap{"　　　　　"}, "計です。");
+  out.EndBlock();
   out.Empty();
 }
 
 void StrengthList(const Capacity& c, const ReportCase& rc, ReportLines& out) {
+  out.BeginBlock();
   out.Line("・各関節まわりの最大モーメントのM±SD(Nm)");
   ForEachJoint(rc, false, [&](const JointRow& j) {
     out.Line(j.label, Dec1{c.StrengthMean.*j.field}, "±", Dec1{c.StrengthSD.*j.field});
   });
   out.Line(NoteIndent(out), "注）1,4以外は片関節のみの値です。");
+  out.EndBlock();
   out.Empty();
   out.Line("・筋力の年齢による低下係数MAgf =", Dec1{c.MAgf * 100}, "%");
   out.Empty();
@@ -75,16 +79,19 @@ void StrengthList(const Capacity& c, const ReportCase& rc, ReportLines& out) {
 std::string_view TotalRange(const ReportCase& rc) { return rc.standing ? "1～7" : "1～5"; }
 
 void AcceptanceList(const JointValues& p, const ReportCase& rc, ReportLines& out) {
+  out.BeginBlock();
   out.Line("・各関節まわりのモーメントの受容率(%)");
   ForEachJoint(rc, true, [&](const JointRow& j) { out.Line(j.label, Dec1{p.*j.field * 100}); });
   out.Line(out.Pick("　　　", kPaperIndent), "注）トータルは、", TotalRange(rc),
            out.Pick("の最低値で示し", "の関節のうちの最低値です。"));
   if (out.OnScreen()) out.Line("　　　　　ています。");
+  out.EndBlock();
   out.Empty();
 }
 
 void DemandList(const JointValues& mvc, const JointValues& ttm, const ReportCase& rc,
                 ReportLines& out) {
+  out.BeginBlock();
   out.Line("・姿勢保持に必要な筋力%MVCと保持可能時間");
   ForEachJoint(rc, true, [&](const JointRow& j) {
     out.Line(j.label, Dec1{mvc.*j.field}, "%, ", HoldingTimeText(ttm.*j.field));
@@ -92,6 +99,7 @@ void DemandList(const JointValues& mvc, const JointValues& ttm, const ReportCase
   const Wrap next{"　　　　　"};
   out.Line("　　　注）トータルは、%MVCは", TotalRange(rc), "の最高値、", next,
            "保持可能時間は最低値で示してい", next, "ます。");
+  out.EndBlock();
   out.Empty();
 }
 
@@ -99,8 +107,7 @@ void DemandList(const JointValues& mvc, const JointValues& ttm, const ReportCase
 
 void AppendJoints(const ModelState& m, const ReportCase& rc, ReportLines& out) {
   const Results& r = m.working.results;
-  out.Line("【５】関節まわりのモーメント");
-  out.Empty();
+  out.Heading("【５】関節まわりのモーメント");
   MomentList(r.Mom, rc, out);
   StrengthList(m.capacity, rc, out);
   AcceptanceList(r.MomP, rc, out);

@@ -17,13 +17,24 @@ void ReportLines::Put(Wrap w) {
   }
 }
 
-void ReportLines::EndLine(double x) {
+void ReportLines::Heading(std::string_view title) {
+  Put(title);
+  EndLine(0, true);
+  EndLine(0, true);
+}
+
+void ReportLines::EndLine(double x, bool keepWithNext) {
   if (OnScreen()) {
     text_ += "\r\n";
     return;
   }
-  lines_.push_back(PrintTextLine{x, std::move(text_)});
+  lines_.push_back(PrintTextLine{x, std::move(text_), inBlock_ || keepWithNext});
   text_.clear();
+}
+
+void ReportLines::EndBlock() {
+  inBlock_ = false;
+  if (!lines_.empty()) lines_.back().keepWithNext = false;
 }
 
 std::string ReportLines::TakeText() { return std::move(text_); }

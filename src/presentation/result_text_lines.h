@@ -59,6 +59,12 @@ class ReportLines {
   }
   // A line with no characters.
   void Empty() { EndLine(0); }
+  // A section's title and the empty line after it; on paper they stay on one page with the
+  // line that follows.
+  void Heading(std::string_view title);
+  // The lines from BeginBlock to EndBlock stay on one page on paper.
+  void BeginBlock() { inBlock_ = true; }
+  void EndBlock();
 
   // The screen's text: every line, the last one included, followed by CR LF.
   std::string TakeText();
@@ -70,11 +76,12 @@ class ReportLines {
   void Put(Dec1 v) { AppendFixed(text_, v.value, 1); }
   void Put(Dec3 v) { AppendFixed(text_, v.value, 3); }
   void Put(Wrap w);
-  void EndLine(double x);
+  void EndLine(double x, bool keepWithNext = false);
 
   Medium medium_;
   std::string text_;                  // the screen's whole text; on paper the line being built
   std::vector<PrintTextLine> lines_;  // paper's finished lines
+  bool inBlock_ = false;
 };
 
 }  // namespace lumbatec

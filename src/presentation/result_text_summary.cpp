@@ -126,8 +126,7 @@ void NeckLines(const Results& r, ReportLines& out) {
 }  // namespace
 
 void AppendSummary(const ModelState& m, const ReportCase& rc, ReportLines& out) {
-  out.Line("【１】結果の要約");
-  out.Empty();
+  out.Heading("【１】結果の要約");
   LumbarLines(m, out);
   BalanceLines(m, rc, out);
   TotalLines(m, out);

@@ -32,7 +32,7 @@
 namespace lumbatec {
 namespace {
 
-const ProgramVersion kVersion{2, 52, 2};
+const ReportHeader kHeader{{2, 52, 2}, "直立で台車を押す", "sample.pdt", "2024/05/01"};
 
 // Columns of a UTF-8 string in a fixed-pitch Japanese font: ASCII and half-width katakana
 // take one, everything else (kana, kanji, full-width forms) two.
@@ -66,7 +66,7 @@ class FixedPitchMetrics : public TextMetrics {
 };
 
 PageRecording Record(const ModelState& m, const TextMetrics& metrics = FixedPitchMetrics()) {
-  return MakePrintRecording(m, CalcFigureDrawing(m), metrics, kVersion);
+  return MakePrintRecording(m, CalcFigureDrawing(m), metrics, kHeader);
 }
 
 template <typename Op>
@@ -109,9 +109,11 @@ bool SamePoint(Point a, Point b) {
 }
 
 // Layout of the first page with the fixed-pitch metrics (line height = font size): the title
-// line is 240 high, the figure starts 100 + 200 + 200 below it, the force bars' title 200
-// below the figure, their box 400 below that title's line.
-constexpr double kFigureTop = 240 + 100 + 200 + 200;
+// line is 240 high, the header's two lines start 100 below it, the figure 200 below them, the
+// force bars' title 200 below the figure, their box 400 below that title's line.
+constexpr double kHeaderTop = 240 + 100;
+constexpr double kPageRightEdge = -1133.8583 + 9637.795;  // texts end left of it
+constexpr double kFigureTop = kHeaderTop + 2 * 200 + 200;
 constexpr double kForceTitleY = kFigureTop + 4000 + 200;
 constexpr double kForceBoxTop = kForceTitleY + 200 + 400;
 constexpr double kChartsTop = kForceBoxTop + 600 + 400 + 500;
@@ -133,6 +135,41 @@ TEST(PrintReport, StartsWithTheTitleAndVersionInTwelvePoint) {
   EXPECT_EQ(r.window.top, -1133.8583);
   EXPECT_EQ(r.window.width, 9637.795);
   EXPECT_EQ(r.window.height, 14513.386);
+}
+
+// The header says what the report is of, in pieces that wrap between them: with the test's
+// header the first four do not fit one line of 8503 units (85 columns).
+TEST(PrintReport, HeaderLineNamesSetFileDateCriterionAndMethod) {
+  const std::vector<PageText> texts = FirstPageTexts(Record(Calculate()));
+  const PageText* first =
+      FindText(texts, "パラメータ名：直立で台車を押す　ファイル：sample.pdt　印刷日：2024/05/01");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(SamePoint(first->at, {0, kHeaderTop}));
+  EXPECT_EQ(first->fontSize, 200);
+  const PageText* second = FindText(texts, "判定基準：3.4kN　体格データ推定式：精密推定式");
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(SamePoint(second->at, {0, kHeaderTop + 200}));
+
+  ModelState m = Calculate([](InputForm& f) { f.cmbJG.index = 2; });
+  m.AnthropometryMethod = kFixedRatios;
+  const std::vector<std::string> pieces = HeaderPieces({{2, 52, 2}, "", "無題.pdt", "2024/12/31"}, m);
+  EXPECT_EQ(pieces, (std::vector<std::string>{"パラメータ名：（なし）", "ファイル：無題.pdt",
+                                              "印刷日：2024/12/31", "判定基準：Genaidy",
+                                              "体格データ推定式：固定値"}));
+}
+
+TEST(PrintReport, CutsAHeaderPieceLongerThanALine) {
+  ReportHeader header = kHeader;
+  header.setName.clear();
+  for (int i = 0; i < 50; ++i) header.setName += "長";
+  const ModelState m = Calculate();
+  const PageRecording r = MakePrintRecording(m, CalcFigureDrawing(m), FixedPitchMetrics(), header);
+  const PageText* name = std::get_if<PageText>(&r.ops[1]);
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(name->text.starts_with("パラメータ名：長長"));
+  EXPECT_TRUE(name->text.ends_with("…"));
+  EXPECT_LE(Columns(name->text) * 100, kPageRightEdge);
+  EXPECT_GT(Columns(name->text) * 100, kPageRightEdge - 200);
 }
 
 // The figure follows the title: the screen drawing scaled by 4000 / 2.8 and moved down to
@@ -482,37 +519,93 @@ TEST(PrintReport, StartsTheTextAtTheTopOfTheSecondPage) {
   }
 }
 
-// Every line fits above the bottom of its page; a line that would not starts the next page
-// at its top; the last page is never blank.
-TEST(PrintReport, BreaksThePageWhenALineDoesNotFit) {
+// The texts of each page, the page numbers among them.
+std::vector<std::vector<PageText>> TextsByPage(const PageRecording& r) {
+  std::vector<std::vector<PageText>> pages(1);
+  for (const PageOp& op : r.ops) {
+    if (std::holds_alternative<NewPage>(op)) pages.emplace_back();
+    if (const PageText* t = std::get_if<PageText>(&op)) pages.back().push_back(*t);
+  }
+  return pages;
+}
+
+// Every page ends with "n / N" centred at its foot, one empty line below the text; a text line
+// that would reach into that band starts the next page at its top; no page is blank.
+TEST(PrintReport, BreaksThePageAboveThePageNumberAndNumbersEveryPage) {
   const FixedPitchMetrics metrics;
   const PageRecording r = Record(Calculate(), metrics);
   const std::vector<PrintTextLine> text = MakePrintText(Calculate());
   const int nonEmpty = static_cast<int>(std::count_if(
       text.begin(), text.end(), [](const PrintTextLine& l) { return !l.text.empty(); }));
-  // 14513 - 1134 - 1134... : 66 lines of 200 fit from y = 0 to the bottom at 13379.5.
-  const int linesPerPage = static_cast<int>(std::floor(Bottom(r) / 200));
-  EXPECT_EQ(linesPerPage, 66);
-  const int expectedPages = 1 + static_cast<int>(std::ceil(text.size() / 66.0));
-  EXPECT_EQ(r.PageCount(), expectedPages);
-  int page = 1;
-  double lastY = -1;
+  const std::vector<std::vector<PageText>> pages = TextsByPage(r);
+  ASSERT_EQ(static_cast<int>(pages.size()), r.PageCount());
+  ASSERT_GE(pages.size(), 3u);
+  const double numberTop = Bottom(r) - 200;
   int texts = 0;
-  for (size_t i = 0; i < r.ops.size(); ++i) {
-    if (std::holds_alternative<NewPage>(r.ops[i])) {
-      ++page;
-      lastY = -1;
-      ASSERT_LT(i + 1, r.ops.size()) << "blank last page";
-      continue;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    ASSERT_GE(pages[p].size(), 2u) << "page " << p + 1;
+    const PageText& number = pages[p].back();
+    const std::string expected = PageNumberText(static_cast<int>(p) + 1, r.PageCount());
+    EXPECT_EQ(number.text, expected);
+    EXPECT_TRUE(SamePoint(number.at, {kPageRightEdge / 2 - Columns(expected) * 50.0, numberTop}))
+        << expected;
+    double lastY = -1;
+    for (size_t i = 0; i + 1 < pages[p].size(); ++i) {
+      const PageText& t = pages[p][i];
+      EXPECT_LE(t.at.y + 200, numberTop - 200) << t.text;
+      if (p == 0) continue;
+      EXPECT_GT(t.at.y, lastY);
+      lastY = t.at.y;
+      ++texts;
     }
-    const PageText* t = std::get_if<PageText>(&r.ops[i]);
-    if (t == nullptr || page == 1) continue;
-    ++texts;
-    EXPECT_LE(t->at.y + 200, Bottom(r));
-    EXPECT_GT(t->at.y, lastY);
-    lastY = t->at.y;
   }
   EXPECT_EQ(texts, nonEmpty);
+  EXPECT_EQ(PageNumberText(2, 5), "2 / 5");
+}
+
+// No joint list is split across pages and no section title is left alone at a page's foot,
+// whatever the line height makes fall where: for some heights a block would straddle a
+// break, and then the page before it ends early.
+TEST(PrintReport, KeepsEachJointListAndSectionTitleOnOnePage) {
+  const std::vector<PrintTextLine> text = MakePrintText(Calculate());
+  std::vector<std::string> firstLines;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i].keepWithNext && (i == 0 || !text[i - 1].keepWithNext)) {
+      firstLines.push_back(text[i].text);
+    }
+  }
+  // The section titles keep with what follows them; in section 5 with the first list.
+  EXPECT_EQ(firstLines, (std::vector<std::string>{"【１】結果の要約", "【２】設定パラメータ",
+                                                  "【３】体格パラメータ",
+                                                  "【４】計算過程で利用された数値",
+                                                  "【５】関節まわりのモーメント",
+                                                  "・各関節まわりの最大モーメントのM±SD(Nm)",
+                                                  "・各関節まわりのモーメントの受容率(%)",
+                                                  "・姿勢保持に必要な筋力%MVCと保持可能時間"}));
+  int keptBack = 0;
+  for (double lineFactor = 0.8; lineFactor < 1.6; lineFactor += 0.05) {
+    const PageRecording r = Record(Calculate(), FixedPitchMetrics(lineFactor));
+    const std::vector<std::vector<PageText>> pages = TextsByPage(r);
+    for (size_t p = 1; p < pages.size(); ++p) {
+      const std::vector<PageText>& page = pages[p];
+      for (size_t i = 0; i < text.size(); ++i) {
+        if (!text[i].keepWithNext || (i > 0 && text[i - 1].keepWithNext)) continue;
+        const auto first = std::find_if(page.begin(), page.end(),
+                                        [&](const PageText& t) { return t.text == text[i].text; });
+        if (first == page.end()) continue;
+        // The block's printed lines (empty lines print nothing) follow on the same page,
+        // above its number.
+        size_t at = first - page.begin();
+        for (size_t k = i; k == i || text[k - 1].keepWithNext; ++k) {
+          if (text[k].text.empty()) continue;
+          ASSERT_LT(at + 1, page.size()) << lineFactor << " " << text[i].text;
+          EXPECT_EQ(page[at++].text, text[k].text) << lineFactor;
+        }
+        if (first == page.begin() && p >= 2) ++keptBack;
+      }
+    }
+  }
+  EXPECT_GT(keptBack, 0) << "no line height made a list start a page";
 }
 
 TEST(PrintCursor, MovesToANewPageOnlyWhenSomethingIsDrawnThere) {

@@ -1,6 +1,7 @@
 #include "app/cli/pdf_command.h"
 
 #include <QGuiApplication>
+#include <ctime>
 #include <ostream>
 
 #include "app/cli/cli_args.h"
@@ -9,7 +10,7 @@
 #include "presentation/qt/page_painter.h"
 #include "workbook/file_access.h"
 #include "main_window/main_state.h"
-#include "workbook/program_version.h"
+#include "main_window/report_header.h"
 
 namespace lumbatec {
 
@@ -59,10 +60,10 @@ int RunPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::
   EnsureGuiApplication();
   return RunOnShownSet(a, "pdf", err, [&](const MainState& s) {
     const ModelState& model = s.model;
+    const ReportHeader header = ReportHeaderOf(s, std::time(nullptr));
     const PrintStatus written = WriteReportPdf(
         [&](const TextMetrics& metrics) {
-          return MakePrintRecording(model, CalcFigureDrawing(model), metrics,
-                                    {kVersionMajor, kVersionMinor, kVersionRevision});
+          return MakePrintRecording(model, CalcFigureDrawing(model), metrics, header);
         },
         PathFromUtf8(a.output));
     if (!written.IsOk()) {

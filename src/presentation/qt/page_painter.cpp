@@ -16,14 +16,18 @@
 #include <vector>
 
 #include "presentation/qt/display_list_painter.h"
+#include "presentation/qt/pdf_text_map.h"
 
 namespace fs = std::filesystem;
 
 namespace lumbatec {
 namespace {
 
-// A4 is 210 × 297 mm; the printable area of the page window is 170 × 256 mm.
-const QMarginsF kReportMarginsMm{20, 20.5, 20, 20.5};
+// A4 is 210 × 297 mm. The page window (170 × 256 mm) has its corner at 10 mm, 10.5 mm, so
+// that its origin lies at 30 mm, 30.5 mm and the report's area (150 × 236 mm from the origin)
+// has equal margins on every side.
+const QMarginsF kReportMarginsMm{10, 10.5, 10, 10.5};
+const QPointF kWindowCornerMm{10, 10.5};
 
 constexpr double kLineWidthMm = 0.15;  // every line, hatching included
 // Page units along x between parallel hatch lines: about 1 mm, an open cross-hatch that
@@ -117,20 +121,19 @@ bool SetReportPageLayout(QPagedPaintDevice& device) {
   return device.setPageLayout(own);
 }
 
-QRectF ReportTarget(const QPaintDevice& device, const UserScale& window) {
-  const double width = device.width();
-  const double height = device.height();
-  const double scale = std::min(width / window.width, height / window.height);
-  const double w = window.width * scale;
-  const double h = window.height * scale;
-  return QRectF((width - w) / 2, (height - h) / 2, w, h);
+// In device pixels at the device's resolution: the printable area's corner as the layout
+// places it (the layout rounds margins to points), and page units as twips.
+QRectF ReportTarget(const QPagedPaintDevice& device, const UserScale& window) {
+  const int dpiX = device.logicalDpiX();
+  const int dpiY = device.logicalDpiY();
+  const QPageLayout layout = device.pageLayout();
+  const double left = kWindowCornerMm.x() / 25.4 * dpiX - layout.paintRectPixels(dpiX).left();
+  const double top = kWindowCornerMm.y() / 25.4 * dpiY - layout.paintRectPixels(dpiY).top();
+  return QRectF(left, top, window.width / 1440 * dpiX, window.height / 1440 * dpiY);
 }
 
-QtTextMetrics::QtTextMetrics(const QPaintDevice& device, const UserScale& window,
-                             const QString& family)
-    : device_(device),
-      family_(family),
-      pixelsPerUnit_(ReportTarget(device, window).height() / window.height) {}
+QtTextMetrics::QtTextMetrics(const QPaintDevice& device, const QString& family)
+    : device_(device), family_(family), pixelsPerUnit_(device.logicalDpiY() / 1440.0) {}
 
 // The same pixel size the painter gives a text of this size on this device.
 QFont QtTextMetrics::FontOf(double fontSize) const {
@@ -190,6 +193,7 @@ PrintStatus WriteReportPdf(const RecordingMaker& make, const fs::path& path) {
     if (!status.IsOk()) return status;
   }
   if (bytes.isEmpty()) return PrintStatus::Failure("PDFを作成できませんでした。");
+  PreferReportCodePoints(bytes);
   return ReplaceFile(path, bytes);
 }
 

@@ -37,20 +37,23 @@ class PrintStatus {
   std::string message_;
 };
 
-// Sets A4 portrait with margins that leave a printable area of 170 × 256 mm in the middle
-// of the sheet, so that one page unit is one twip. When the device refuses those margins,
-// A4 portrait with its own margins; false when it refuses even that.
+// Sets A4 portrait with margins of 10 mm, room for the page window where ReportTarget puts
+// it. When the device refuses those margins, A4 portrait with its own margins; false when it
+// refuses even that.
 bool SetReportPageLayout(QPagedPaintDevice& device);
 
 // Where the page window lies on the device, in device pixels from the top-left corner of
-// the printable area: the window scaled alike in x and y to fit the printable area, centred.
-QRectF ReportTarget(const QPaintDevice& device, const UserScale& window = kPrintPageWindow);
+// the printable area, one page unit to a twip: its top-left corner 10 mm right of and 10.5 mm
+// below the sheet's, so that the report's own area (x and y from 0 on, 150 × 236 mm, the
+// window without its 20 mm offset) lies in the middle of the A4 sheet whatever the
+// printer's margins.
+QRectF ReportTarget(const QPagedPaintDevice& device, const UserScale& window = kPrintPageWindow);
 
-// The print font's metrics on a device, in page units: fonts are sized in device pixels as
-// the painter sets them, so the layout measures what the page will show.
+// The print font's metrics on a device, in page units (twips): fonts are sized in device
+// pixels as the painter sets them, so the layout measures what the page will show.
 class QtTextMetrics : public TextMetrics {
  public:
-  explicit QtTextMetrics(const QPaintDevice& device, const UserScale& window = kPrintPageWindow,
+  explicit QtTextMetrics(const QPaintDevice& device,
                          const QString& family = QString::fromLatin1(kPrintFontFamily));
   double Width(std::string_view text, double fontSize) const override;
   double Height(double fontSize) const override;
@@ -74,7 +77,8 @@ using RecordingMaker = std::function<PageRecording(const TextMetrics&)>;
 // The whole print on one device: page layout, metrics of that device, the recording, play.
 PrintStatus PrintRecordingTo(QPagedPaintDevice& device, const RecordingMaker& make);
 
-// Writes the report as an A4 PDF file with selectable text. An existing file is replaced
+// Writes the report as an A4 PDF file with selectable text, which copies as the report's own
+// characters ("～", not "〜"). An existing file is replaced
 // through a temporary file beside it ("<name>.tmp") and kept as the one backup
 // ("<name>.bak"); on failure the old file stays as it was.
 PrintStatus WriteReportPdf(const RecordingMaker& make, const std::filesystem::path& path);

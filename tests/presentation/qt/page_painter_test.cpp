@@ -23,6 +23,7 @@
 #include "model/run_model.h"
 #include "presentation/print_report.h"
 #include "presentation/print_text.h"
+#include "presentation/qt/pdf_text_map.h"
 
 namespace lumbatec {
 namespace {
@@ -39,7 +40,8 @@ ModelState DefaultModel() {
 
 RecordingMaker DefaultReport(const ModelState& m) {
   return [m](const TextMetrics& metrics) {
-    return MakePrintRecording(m, CalcFigureDrawing(m), metrics, ProgramVersion{2, 52, 2});
+    return MakePrintRecording(m, CalcFigureDrawing(m), metrics,
+                              ReportHeader{{2, 52, 2}, "直立で台車を押す", "sample.pdt", "2024/05/01"});
   };
 }
 
@@ -86,18 +88,49 @@ class PagePainterTest : public QObject {
     QVERIFY(metrics.Height(240) > metrics.Height(200));
   }
 
-  void mapsThePageWindowOntoTheA4PrintableArea() {
+  // The report's area (x, y from 0: 150 × 236 mm) has equal margins on the A4 sheet: 30 mm
+  // left and right, 30.5 mm above and below, one device pixel per page unit at 1440 dpi.
+  void centresTheReportOnTheA4Sheet() {
     QPdfWriter writer(QStringLiteral("/dev/null"));
     writer.setResolution(1440);
     QVERIFY(SetReportPageLayout(writer));
     const QRectF target = ReportTarget(writer);
-    // 170 × 256 mm at 1440 dpi: one device pixel per page unit, up to the PDF's rounding of
-    // the sheet to whole points; the same scale along x and y, inside the printable area.
-    QVERIFY(std::abs(target.width() / kPrintPageWindow.width - 1) < 0.005);
-    QVERIFY(std::abs(target.width() / kPrintPageWindow.width -
-                     target.height() / kPrintPageWindow.height) < 1e-9);
-    QVERIFY(target.left() >= 0 && target.top() >= 0);
-    QVERIFY(target.right() <= writer.width() + 1e-6 && target.bottom() <= writer.height() + 1e-6);
+    const QRect printable = writer.pageLayout().paintRectPixels(1440);
+    QVERIFY(std::abs(target.width() / kPrintPageWindow.width - 1) < 1e-9);
+    QVERIFY(std::abs(target.height() / kPrintPageWindow.height - 1) < 1e-9);
+    // Page units to millimetres from the sheet's top-left corner: 1440 pixels to the inch.
+    const double mmPerPx = 25.4 / 1440;
+    auto mmX = [&](double x) {
+      return (printable.left() + target.left() + x - kPrintPageWindow.left) * mmPerPx;
+    };
+    auto mmY = [&](double y) {
+      return (printable.top() + target.top() + y - kPrintPageWindow.top) * mmPerPx;
+    };
+    const double right = kPrintPageWindow.left + kPrintPageWindow.width;
+    const double bottom = kPrintPageWindow.top + kPrintPageWindow.height;
+    QVERIFY2(std::abs(mmX(0) - 30) < 0.01, qPrintable(QString::number(mmX(0))));
+    QVERIFY2(std::abs(210 - mmX(right) - 30) < 0.01, qPrintable(QString::number(mmX(right))));
+    QVERIFY2(std::abs(mmY(0) - 30.5) < 0.01, qPrintable(QString::number(mmY(0))));
+    QVERIFY2(std::abs(297 - mmY(bottom) - 30.5) < 0.01, qPrintable(QString::number(mmY(bottom))));
+  }
+
+  // Glyphs the font draws for two characters copy as the report's: the tilde, the space.
+  void mapsSharedGlyphsToTheReportsCharacters() {
+    QByteArray pdf(
+        "stream\n/CIDInit /ProcSet findresource begin\nbegincmap\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n3 beginbfrange\n"
+        "<0000> <0000> <0000>\n<0001> <0003> [<0072> <301C> <0009>]\n"
+        "<0009> <000A> <3019>\n<301C> <301C> <301C>\nendbfrange\n"
+        "1 beginbfchar\n<0009> <0009>\nendbfchar\nendcmap\nendstream\n"
+        "<301C> outside the map\n");
+    const qsizetype size = pdf.size();
+    PreferReportCodePoints(pdf);
+    QCOMPARE(pdf.size(), size);
+    QVERIFY(pdf.contains("<0001> <0003> [<0072> <FF5E> <0020>]"));
+    QVERIFY(pdf.contains("<0009> <000A> <3019>"));  // a run of glyphs: left alone
+    QVERIFY(pdf.contains("<301C> <301C> <FF5E>"));  // the glyph number stays
+    QVERIFY(pdf.contains("<0009> <0020>\nendbfchar"));
+    QVERIFY(pdf.contains("<301C> outside the map"));
   }
 
   void writesTheDefaultPostureAsAPdfWithSelectableText() {
@@ -134,6 +167,11 @@ class PagePainterTest : public QObject {
       QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
     }
     QVERIFY(text.contains(QStringLiteral("腰部椎間板圧迫力と脊柱起立筋筋力")));
+    QVERIFY(text.contains(QStringLiteral("パラメータ名：直立で台車を押す")));
+    QVERIFY(text.contains(QStringLiteral("1 / ")));
+    // "1～7" of the notes copies as written, with the full-width tilde.
+    QVERIFY(text.contains(QStringLiteral("1～7")));
+    QVERIFY(!text.contains(QChar(0x301C)));
   }
 
   // At 300 dpi a row through the middle of the Fc bar crosses several hatch lines.
@@ -167,14 +205,14 @@ class PagePainterTest : public QObject {
       }
     }
     QVERIFY(bar != nullptr);
-    // Page units to pixels: x = 0 lies 40 mm from the sheet's left edge, y = 0 40.5 mm from
+    // Page units to pixels: x = 0 lies 30 mm from the sheet's left edge, y = 0 30.5 mm from
     // its top; one unit is 1/1440 inch.
     const double pxPerMm = 300 / 25.4;
     const double pxPerUnit = 300.0 / 1440;
     auto px = [&](double units, double originMm) { return originMm * pxPerMm + units * pxPerUnit; };
-    const int y = qRound(px((bar->corner1.y + bar->corner2.y) / 2, 40.5));
-    const int x0 = qRound(px(bar->corner1.x, 40)) + 4;
-    const int x1 = qRound(px(bar->corner2.x, 40)) - 4;
+    const int y = qRound(px((bar->corner1.y + bar->corner2.y) / 2, 30.5));
+    const int x0 = qRound(px(bar->corner1.x, 30)) + 4;
+    const int x1 = qRound(px(bar->corner2.x, 30)) - 4;
     QVERIFY(x1 - x0 > 100);
     int runs = 0;
     int light = 0;
