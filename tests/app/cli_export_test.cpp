@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sstream>
 
 #include "app/cli/cli_args.h"
@@ -49,7 +50,8 @@ constexpr int kFcColumn = 32;  // after the 19 inputs, the facing and 12 landmar
 
 // A workbook saved with results: set 1 carries stored ones, set 2 was stored without.
 struct ExportFile {
-  fs::path folder = fs::temp_directory_path() / "lumbatec_cli_export";
+  fs::path folder = fs::temp_directory_path() /
+      ("lumbatec_cli_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::path pdt = folder / "task.pdt";
   fs::path csv = folder / "task.csv";
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sstream>
 
 #include "app/cli/cli_args.h"
@@ -29,7 +30,8 @@ MeasureRun RunMeasure(const std::vector<std::string>& args) {
 // Three sets: the half-squatting base frame facing right, the same flipped facing left,
 // and one without landmarks.
 struct LandmarkWorkbook {
-  fs::path folder = fs::temp_directory_path() / "lumbatec_cli_measure";
+  fs::path folder = fs::temp_directory_path() /
+      ("lumbatec_cli_measure_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::path path = folder / "frames.pdt";
 
   LandmarkWorkbook() {

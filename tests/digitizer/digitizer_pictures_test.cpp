@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include "digitizer/picture_files.h"
@@ -175,7 +176,8 @@ TEST(Camera, EndingThePreviewKeepsTheEarlierPictureWithImageSavingOff) {
 
 // A camera frame shown from a real program folder, for saving it.
 struct CameraFrameShown {
-  fs::path folder = fs::temp_directory_path() / "lumbatec_digitizer_save";
+  fs::path folder = fs::temp_directory_path() /
+      ("lumbatec_digitizer_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   Digitizer d{folder.string() + "/"};
 
   CameraFrameShown() {
