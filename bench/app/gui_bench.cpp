@@ -1,7 +1,9 @@
 // One click on a spin arrow as the analyst sees it: the handler with its linkage and
 // balance search, the state copied into the widgets, and the whole main window painted
-// (offscreen). It must fit in one screen frame.
+// (offscreen). It must fit in one screen frame, the first click after start-up too.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include <QApplication>
 #include <QPixmap>
@@ -14,18 +16,62 @@
 namespace lumbatec {
 namespace {
 
+MainWindowOptions OptionsIn(const QTemporaryDir& folder) {
+  return {(folder.path() + QLatin1Char('/')).toStdString(), {}, 0};
+}
+
+void Click(MainWindow& window, Field field, bool up) {
+  SpinArrows* arrows = window.Widgets().FieldBox(field)->Arrows();
+  (up ? arrows->UpButton() : arrows->DownButton())->click();
+  const QPixmap painted = window.grab();
+  benchmark::DoNotOptimize(painted.cacheKey());
+}
+
 void ClickAndPaint(benchmark::State& state, Field field) {
   QTemporaryDir folder;
-  MainWindow window({(folder.path() + QLatin1Char('/')).toStdString(), {}, 0});
+  MainWindow window(OptionsIn(folder));
   window.StartUp();
-  SpinArrows* arrows = window.Widgets().FieldBox(field)->Arrows();
   bool up = true;
   for (auto _ : state) {
-    (up ? arrows->UpButton() : arrows->DownButton())->click();
+    Click(window, field, up);
     up = !up;
-    const QPixmap painted = window.grab();
-    benchmark::DoNotOptimize(painted.cacheKey());
   }
+}
+
+// The first click of a run, right after the window has started up.
+void FirstClickAfterStartUp(benchmark::State& state, Field field,
+                            void (*prepare)(MainWindow&) = nullptr) {
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<MainWindow>(OptionsIn(folder));
+    window->StartUp();
+    if (prepare) prepare(*window);
+    state.ResumeTiming();
+    Click(*window, field, true);
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The slowest click there is: the load distance's arrow after the trunk and ankle angles
+// were typed but not yet taken (the analyst clicks the arrow instead of pressing Enter).
+// The shoulder's reach from the load is kept by stepping the trunk from -45 degrees all
+// the 1,501 steps to 105.1, and the centre of gravity by stepping the straight legs' ankle
+// from 135 degrees 1,351 steps down to about 0 (there it reaches its farthest).
+void PrepareWorstClick(MainWindow& window) {
+  MainController& c = window.Controller();
+  InputForm& form = c.MutableState().form;
+  form.Text(Field::T) = "90";
+  form.Text(Field::K) = "180";
+  form.Text(Field::V) = "-5";
+  form.Text(Field::Rh) = "185";  // 90 - T + K - V
+  form.Text(Field::Ld) = "299";
+  form.Text(Field::Lh) = "-50";
+  c.RecalculateFromInputs();
+  c.OnFieldEdited(Field::T, "-45");
+  c.OnFieldEdited(Field::V, "135");
 }
 
 void BM_SpinClickLoadWeight(benchmark::State& state) { ClickAndPaint(state, Field::Lw); }
@@ -36,6 +82,32 @@ BENCHMARK(BM_SpinClickTrunk)->Unit(benchmark::kMillisecond);
 
 void BM_SpinClickHeight(benchmark::State& state) { ClickAndPaint(state, Field::Ht); }
 BENCHMARK(BM_SpinClickHeight)->Unit(benchmark::kMillisecond);
+
+void BM_FirstSpinClickLoadWeightAfterStartUp(benchmark::State& state) {
+  FirstClickAfterStartUp(state, Field::Lw);
+}
+BENCHMARK(BM_FirstSpinClickLoadWeightAfterStartUp)->Unit(benchmark::kMillisecond);
+
+void BM_WorstSpinClick(benchmark::State& state) {
+  QTemporaryDir folder;
+  MainWindow window(OptionsIn(folder));
+  window.StartUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareWorstClick(window);
+    state.ResumeTiming();
+    Click(window, Field::Ld, true);
+  }
+  const ParameterSet& w = window.Controller().State().model.working;
+  state.counters["T"] = w.T;
+  state.counters["V"] = w.V;
+}
+BENCHMARK(BM_WorstSpinClick)->Unit(benchmark::kMillisecond);
+
+void BM_WorstSpinClickAfterStartUp(benchmark::State& state) {
+  FirstClickAfterStartUp(state, Field::Ld, PrepareWorstClick);
+}
+BENCHMARK(BM_WorstSpinClickAfterStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumbatec

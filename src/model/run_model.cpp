@@ -1,5 +1,7 @@
 #include "model/run_model.h"
 
+#include "model/vector_state.h"
+
 namespace lumbatec {
 
 void RunSegments(ModelState& m) { m.segments = CalcSegments(m.working, m.AnthropometryMethod); }
@@ -47,6 +49,7 @@ void RunMomentsAndCapacity(ModelState& m) {
 }
 
 void RunModel(ModelState& m) {
+  ClearUpperVectorState();
   RunSegments(m);
   RunPosture(m);
   RunCentresOfGravity(m);

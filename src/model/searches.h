@@ -6,6 +6,7 @@
 
 #include "model/model_state.h"
 #include "model/same_bits.h"
+#include "model/vector_state.h"
 
 namespace lumbatec {
 
@@ -27,6 +28,7 @@ struct StepSearchLimits {
 // another candidate, candidate 3 is evaluated once more at the end.
 template <class ErrorFunction>
 double StepSearch(double x, const StepSearchLimits& lim, ErrorFunction err) {
+  ClearUpperVectorState();
   double known[3], knownErrors[3];  // the candidates of the step before and their errors
   int knownCount = 0;
   double lastEvaluated = 0;
