@@ -38,7 +38,7 @@ void ClickAndPaint(benchmark::State& state, Field field) {
   }
 }
 
-// The first click of a run, right after the window has started up.
+// The first click of a run, right after the window has started up and been painted once.
 void FirstClickAfterStartUp(benchmark::State& state, Field field,
                             void (*prepare)(MainWindow&) = nullptr) {
   QTemporaryDir folder;
@@ -47,6 +47,7 @@ void FirstClickAfterStartUp(benchmark::State& state, Field field,
     auto window = std::make_unique<MainWindow>(OptionsIn(folder));
     window->StartUp();
     if (prepare) prepare(*window);
+    benchmark::DoNotOptimize(window->grab().cacheKey());
     state.ResumeTiming();
     Click(*window, field, true);
     state.PauseTiming();

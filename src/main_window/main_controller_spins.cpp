@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "model/run_model.h"
 #include "model/searches.h"
+#include "model/vector_state.h"
 #include "model/read_inputs.h"
 #include "main_window/main_controller.h"
 
@@ -28,6 +29,7 @@ std::string LoadLabel(double la) {
 
 void MainController::OnSpin(Field field, SpinDirection direction) {
   if (!s_.UiReady) return;
+  ClearUpperVectorState();  // for the text, graphs and figure as for the model
   StepText(s_.form.Text(field), direction, SpinRangeOf(field));
   switch (field) {
     case Field::Age:
