@@ -26,13 +26,17 @@ bool BackStrengthTestReads(Field field) {
   return field == Field::Age || field == Field::Ht || field == Field::Bw || field == Field::Lmax;
 }
 
-std::optional<Results> CalcWhatIf(const WhatIfBase& base, Field field, double value) {
+WhatIfPoint CalcWhatIf(const WhatIfBase& base, Field field, double value) {
+  WhatIfPoint point;
+  point.value = value;
   InputForm form = base.form;
   ModelState m = base.model;
   form.Text(field) = FormatShortest(value);
-  if (!CalculateFromInputs(form, m).Valid()) return std::nullopt;
-  if (BackStrengthTestReads(field) && !RefreshFmLim(form, m).Valid()) return std::nullopt;
-  return m.working.results;
+  if (!CalculateFromInputs(form, m).Valid()) return point;
+  if (BackStrengthTestReads(field) && !RefreshFmLim(form, m).Valid()) return point;
+  point.results = m.working.results;
+  point.feet = SupportRange{-m.segments.FootRear, m.segments.FootFront};
+  return point;
 }
 
 std::vector<WhatIfPoint> CalcWhatIfCurve(const WhatIfBase& base, Field field, double from,
@@ -43,7 +47,7 @@ std::vector<WhatIfPoint> CalcWhatIfCurve(const WhatIfBase& base, Field field, do
   points.reserve(static_cast<size_t>(count));
   for (double i = 0; i < count; ++i) {
     const double value = from + i * step;
-    points.push_back({value, CalcWhatIf(base, field, value)});
+    points.push_back(CalcWhatIf(base, field, value));
   }
   return points;
 }
@@ -72,7 +76,7 @@ std::vector<SensitivityRow> CalcSensitivity(const WhatIfBase& base) {
     const auto change = [&](SpinDirection direction) -> std::optional<double> {
       const double stepped = SpinStep(row.value, direction, range);
       if (stepped == row.value) return std::nullopt;
-      const std::optional<Results> r = CalcWhatIf(base, field, stepped);
+      const std::optional<Results> r = CalcWhatIf(base, field, stepped).results;
       if (!r) return std::nullopt;
       return r->Fc - fc;
     };

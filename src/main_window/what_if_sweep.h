@@ -11,6 +11,7 @@
 #include "main_window/spin_steps.h"
 #include "model/input_form.h"
 #include "model/model_state.h"
+#include "presentation/what_if_chart.h"
 
 namespace lumbatec {
 
@@ -26,13 +27,9 @@ struct WhatIfBase {
 // as the spin arrows of Ht, Bw and Lmax do; otherwise a limit line would stay behind.
 bool BackStrengthTestReads(Field field);
 
-// The results of the base with `field` holding `value`; none when the inputs are invalid.
-std::optional<Results> CalcWhatIf(const WhatIfBase& base, Field field, double value);
-
-struct WhatIfPoint {
-  double value = 0;
-  std::optional<Results> results;  // none: the inputs were invalid at this value
-};
+// The results of the base with `field` holding `value` and the feet of that body; no
+// results when the inputs are invalid.
+WhatIfPoint CalcWhatIf(const WhatIfBase& base, Field field, double value);
 
 // Points from `from` to `to` (inclusive, within a millionth of a step) every `step`
 // (> 0); from > to gives no points. The values are from + i × step, so no error builds up.

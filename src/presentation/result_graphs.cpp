@@ -5,6 +5,7 @@
 
 #include "presentation/number_format.h"
 #include "presentation/posture_figure.h"
+#include "presentation/result_grading.h"
 
 namespace lumbatec {
 namespace {
@@ -27,11 +28,6 @@ constexpr std::array<double JointValues::*, kChartRows> kRowJoints = {
 constexpr double kZeroCaptionRoom = 120;
 constexpr double kFormMargin = 60;  // between a label and the window's right edge
 
-// The acceptance below which the second chart shows red in the acceptance mode.
-double AcceptanceThreshold(int compressionCriterion) {
-  return compressionCriterion == kCriterion34kN ? 70 : 84.13;
-}
-
 // Caption of a limit label above or below picFc and its anchor on the limit line; a limit
 // below zero has no line, and its label reads "<0" at the left end of the room.
 GraphLabel LimitLabel(double limit, double scale, int decimals) {
@@ -46,18 +42,8 @@ GraphLabel LimitLabel(double limit, double scale, int decimals) {
 // light green.
 void AddForceBar(DisplayList& list, double force, double limit, double top, double bottom) {
   const double v = force > 0 ? force : 0;
-  const bool over = v > limit;
-  list.AddBar({0, top}, {v, bottom}, over ? kLightRed : kLightGreen, BarOutline(over));
-}
-
-// Colour of a bar of the second chart (before the darker shade of the total row).
-int SecondChartColour(GraphMode mode, double v, double threshold) {
-  switch (mode) {
-    case GraphMode::Acceptance: return v < threshold ? kLightRed : v < 95 ? kYellow : kLightGreen;
-    case GraphMode::Mvc: return v < 5 ? kLightGreen : v < 50 ? kYellow : kLightRed;
-    case GraphMode::HoldingTime: return kLightCyan;
-  }
-  return kLightCyan;
+  const int colour = ForceColour(v, limit);
+  list.AddBar({0, top}, {v, bottom}, colour, BarOutline(colour == kLightRed));
 }
 
 void AddVerticalLine(DisplayList& list, double x, double height) {
@@ -188,8 +174,9 @@ double GraphLabel::Left(double labelWidth, double currentLeft) const {
   return KeepInside(left, labelWidth, minLeft, maxRight);
 }
 
-ForceBars MakeForceBars(const Results& r) {
-  const double w = ForceScale(r);
+ForceBars MakeForceBars(const Results& r) { return MakeForceBars(r, ForceScale(r)); }
+
+ForceBars MakeForceBars(const Results& r, double w) {
   ForceBars out;
   out.lblFc.caption = "Fc =" + FormatFixed(r.Fc / 1000, 3) + "kN";
   out.lblFm.caption = "Fm =" + FormatFixed(r.Fm / 1000, 3) + "kN";
@@ -205,7 +192,11 @@ ForceBars MakeForceBars(const Results& r) {
 }
 
 MomentCharts MakeMomentCharts(const ParameterSet& set, GraphMode mode, int compressionCriterion) {
-  const double s1 = MomentScale(set.results.Mom.Total);
+  return MakeMomentCharts(set, mode, compressionCriterion, MomentScale(set.results.Mom.Total));
+}
+
+MomentCharts MakeMomentCharts(const ParameterSet& set, GraphMode mode, int compressionCriterion,
+                              double s1) {
   MomentCharts out;
   out.picMom1 = MakeMomentChart(set, s1);
   out.lblMomG50 = {FormatFixed(s1 / 2 / 1000, 2),
@@ -225,7 +216,7 @@ FrictionBar MakeFrictionBar(double frc) {
   DisplayList& list = out.picFrc = MakeBlankBox({0, 0, 100, 100});
   AddVerticalLine(list, 50, 100);
   AddVerticalLine(list, 90, 100);
-  const int colour = frc < 0.5 ? kLightGreen : frc < 0.9 ? kYellow : kLightRed;
+  const int colour = FrictionColour(frc);
   const double v = frc > kBarCap ? kBarCap : frc;
   list.AddBar({0, 20}, {v * 100, 80}, colour, BarOutline(colour == kLightRed));
   return out;

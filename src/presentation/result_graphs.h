@@ -96,6 +96,8 @@ struct ForceBars {
   GraphLabel lblFmLimG;  // "3.470kN" on the Fm limit line, the same way
 };
 ForceBars MakeForceBars(const Results& r);
+// The same on a given scale W in N (two sets side by side share one).
+ForceBars MakeForceBars(const Results& r, double scale);
 
 // picMom(1) and picMom(2) (100 × 800, eight rows) and the scale labels above them.
 struct MomentCharts {
@@ -109,6 +111,9 @@ struct MomentCharts {
 // The compression criterion (1 "3.4kN", else Jager or Genaidy) sets the acceptance
 // threshold of the second chart.
 MomentCharts MakeMomentCharts(const ParameterSet& set, GraphMode mode, int compressionCriterion);
+// The same with a given moment scale in Nm (two sets side by side share one).
+MomentCharts MakeMomentCharts(const ParameterSet& set, GraphMode mode, int compressionCriterion,
+                              double momentScale);
 
 // picFrc (100 × 100: the bar of Frc from 0 to 1, lines at 0.5 and 0.9) and lblFrc.
 struct FrictionBar {

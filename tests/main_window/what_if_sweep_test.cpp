@@ -26,7 +26,7 @@ TEST(WhatIf, APointIsTheValueTypedAndConfirmed) {
                         Case{Field::Ld, -20, "-20"}, Case{Field::K, 150, "150"},
                         Case{Field::La, 90, "90"}}) {
     Window w;
-    const std::optional<Results> r = CalcWhatIf(BaseOf(w), c.field, c.value);
+    const std::optional<Results> r = CalcWhatIf(BaseOf(w), c.field, c.value).results;
     w.Text(c.field) = c.typed;
     w.controller.OnFieldCommitted(c.field);
     ASSERT_TRUE(r.has_value());
@@ -37,8 +37,8 @@ TEST(WhatIf, APointIsTheValueTypedAndConfirmed) {
 TEST(WhatIf, InputsOfTheBackStrengthTestRefreshTheMuscleLimit) {
   Window w;
   const WhatIfBase base = BaseOf(w);
-  const std::optional<Results> strong = CalcWhatIf(base, Field::Lmax, 150);
-  const std::optional<Results> bent = CalcWhatIf(base, Field::T, 60);
+  const std::optional<Results> strong = CalcWhatIf(base, Field::Lmax, 150).results;
+  const std::optional<Results> bent = CalcWhatIf(base, Field::T, 60).results;
   w.Text(Field::Lmax) = "150";
   w.controller.OnRecalculate();
   ASSERT_TRUE(strong && bent);
