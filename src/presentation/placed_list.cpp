@@ -29,6 +29,15 @@ struct Placement {
     c.radius *= sx;
     return c;
   }
+  // A box's own edges clip what it shows: "none" is the placed box.
+  Primitive Place(ClipItem c) const {
+    if (c.box) {
+      c.box = ClipBox{(*this)(c.box->corner1), (*this)(c.box->corner2)};
+    } else {
+      c.box = ClipBox{{to.left, to.top}, {to.right, to.bottom}};
+    }
+    return c;
+  }
   Primitive Place(TextItem t) const {
     t.anchor = (*this)(t.anchor);
     t.fontSize *= sy;
@@ -44,9 +53,11 @@ void AddPlacedList(DisplayList& page, const DisplayList& box, const PlotRect& ta
     page.AddRect({{target.left, target.top}, {target.right, target.bottom}, FillMode::Solid,
                   *box.background, std::nullopt});
   }
+  page.AddClip(ClipBox{{target.left, target.top}, {target.right, target.bottom}});
   for (const Primitive& item : box.items) {
     page.items.push_back(std::visit([&](const auto& p) { return place.Place(p); }, item));
   }
+  page.AddClip(std::nullopt);
   page.AddRect({{target.left, target.top}, {target.right, target.bottom}});
 }
 

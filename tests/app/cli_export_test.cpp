@@ -50,8 +50,10 @@ constexpr int kFcColumn = 32;  // after the 19 inputs, the facing and 12 landmar
 
 // A workbook saved with results: set 1 carries stored ones, set 2 was stored without.
 struct ExportFile {
+  // One folder per test: ctest runs the tests of this file side by side.
   fs::path folder = fs::temp_directory_path() /
-      ("lumbatec_cli_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    (std::string("lumbatec_cli_export_") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path pdt = folder / "task.pdt";
   fs::path csv = folder / "task.csv";
 
