@@ -1,6 +1,7 @@
 #include "presentation/what_if_chart.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/number_text.h"
 #include "presentation/number_format.h"
@@ -41,10 +42,14 @@ std::string FieldCaption(Field field) {
 DisplayList MakeWhatIfChart(const std::vector<WhatIfPoint>& curve, const WhatIfChartOptions& o) {
   DisplayList list = MakeBlankBox({0, 0, o.width, o.height});
   const ChartText text{o.fontSize, kBlack};
-  double lo = o.current, hi = o.current;
+  double lo = std::numeric_limits<double>::infinity(), hi = -lo;
   for (const WhatIfPoint& p : curve) {
     lo = std::min(lo, p.value);
     hi = std::max(hi, p.value);
+  }
+  if (o.current) {
+    lo = std::min(lo, *o.current);
+    hi = std::max(hi, *o.current);
   }
   const double left = o.fontSize * 5.5, right = o.width - o.fontSize * 1.2;
   const int maxTicks = std::max(2, static_cast<int>((right - left) / kPixelsPerXTick));
@@ -66,7 +71,7 @@ DisplayList MakeWhatIfChart(const std::vector<WhatIfPoint>& curve, const WhatIfC
     spec.rect = {left, top + slot * i + o.fontSize * 1.7, right, top + slot * (i + 1)};
     spec.x = xTicks.range;
     spec.cursor = o.current;
-    if (i == 0) spec.cursorLabel = "現在値 " + FormatShortest(o.current);
+    if (i == 0 && o.current) spec.cursorLabel = "現在値 " + FormatShortest(*o.current);
     spec.text = text;
     spec.markerHalf = MarkerHalfFor(curve.size(), right - left);
     last = AddQuantityPanel(list, points, spec);

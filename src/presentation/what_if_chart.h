@@ -28,7 +28,7 @@ inline constexpr char kWhatIfNote[] =
 
 struct WhatIfChartOptions {
   Field field = Field::T;
-  double current = 0;                     // the box's number now
+  std::optional<double> current;          // the box's number now; none: not a number
   std::vector<ChartQuantity> quantities;  // one panel each, top to bottom
   int compressionCriterion = 1;
   double width = 800;                     // list units (pixels of the target)

@@ -110,6 +110,7 @@ void MainWindow::Sync() {
   setWindowTitle(Q(controller_.State().title));
   SyncWidgets(controller_.State(), w_);
   SyncDigitizer();
+  emit StateShown();
 }
 
 // --- MainView ---

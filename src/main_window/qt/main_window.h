@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow, public MainView {
   void StartUp();
 
   MainController& Controller() { return controller_; }
+  // Runs a controller call for another window (a chart's click), then shows the state.
+  void Apply(const std::function<void(MainController&)>& call) { Forward([&] { call(controller_); }); }
   const MainWidgets& Widgets() const { return w_; }
 
   // MainView.
@@ -60,6 +63,10 @@ class MainWindow : public QMainWindow, public MainView {
   void StartDigitizerRedrawTimer(int milliseconds) override;
   void StartDigitizerLoadTimer(int milliseconds) override;
   DigitizerWindow* Digitizer() const { return digitizer_; }
+
+ signals:
+  // The controller's state has just been shown: windows that follow it update themselves.
+  void StateShown();
 
  protected:
   // Modal boxes and dialogs run here, so that tests can answer them without blocking.

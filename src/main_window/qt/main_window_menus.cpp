@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "main_window/qt/feature_menus.h"
 #include "main_window/qt/main_window.h"
 
 namespace lumbatec {
@@ -43,6 +44,7 @@ void MainWindow::BuildMenus() {
                  on([&c] { c.OnPrint(); }));
   // The report as an A4 PDF file: the printed pages without a printer.
   Item(file, "ExportPdf", "PDF出力(&E)...", {}, this, on([&c] { c.OnExportPdf(); }));
+  AddCsvExportItem(*this, file);
   file->addSeparator();
   Item(file, "Quit", "終了(&X)", QKeySequence(QStringLiteral("Ctrl+X")), this, [this] { Quit(); });
 
@@ -63,12 +65,16 @@ void MainWindow::BuildMenus() {
   m.BottomPara =
       Item(parameter, "BottomPara", "最終パラメータ(&B)", {}, this, on([&c] { c.OnLastSet(); }));
   parameter->addSeparator();
+  AddComparisonItem(*this, parameter);
+  parameter->addSeparator();
   BuildTemplateMenu(parameter->addMenu(QStringLiteral("テンプレートパラメータ")));
 
   QMenu* calc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
   Item(calc, "ReCalc", "再計算(&R)", {}, this, on([&c] { c.OnRecalculate(); }));
   m.AllReCalc = Item(calc, "AllReCalc", "全パラメータ再計算(&A)", {}, this,
                      on([&c] { c.OnRecalculateAll(); }));
+  calc->addSeparator();
+  AddChartItems(*this, calc);
 
   m.Digitize = menuBar()->addAction(QStringLiteral("画像(&D)"));
   m.Digitize->setObjectName(QStringLiteral("Digitize"));

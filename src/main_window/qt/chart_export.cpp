@@ -1,0 +1,126 @@
+#include "main_window/qt/chart_export.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cmath>
+
+#include "presentation/qt/display_list_painter.h"
+#include "workbook/file_access.h"
+#include "workbook/safe_write.h"
+
+namespace lumbatec {
+namespace {
+
+constexpr int kPdfResolution = 600;
+
+// The list's box scaled alike in x and y to fit the area, centred.
+QRectF Fitted(const UserScale& scale, const QRectF& area) {
+  const double k = std::min(area.width() / scale.width, area.height() / scale.height);
+  const QSizeF size(scale.width * k, scale.height * k);
+  return {area.center() - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+std::string Replace(const std::string& path, const QByteArray& bytes) {
+  return SafeWrite(PathFromUtf8(path), std::string_view(bytes.constData(), bytes.size())).Message();
+}
+
+}  // namespace
+
+std::string WriteListPng(const DisplayList& list, const std::string& path, double pixelRatio) {
+  QImage image(static_cast<int>(std::ceil(list.scale.width * pixelRatio)),
+               static_cast<int>(std::ceil(list.scale.height * pixelRatio)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PaintOptions options;
+    options.antialiasing = true;
+    options.lineWidth = pixelRatio;
+    PaintDisplayList(painter, list, QRectF(image.rect()), options);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) return "PNG画像を作成できませんでした。";
+  return Replace(path, bytes);
+}
+
+std::string PaintListPages(const std::vector<DisplayList>& pages, QPagedPaintDevice& device) {
+  if (pages.empty()) return "出力するページがありません。";
+  const UserScale& first = pages.front().scale;
+  const QPageLayout layout(QPageSize(QPageSize::A4),
+                           first.width > first.height ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait,
+                           QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+  if (!device.setPageLayout(layout)) return "用紙をA4に設定できませんでした。";
+  QPainter painter;
+  if (!painter.begin(&device)) return "印刷を始められませんでした。";
+  const QRectF area(0, 0, device.width(), device.height());
+  PaintOptions options;
+  options.lineWidth = std::max(1.0, device.logicalDpiX() * 0.15 / 25.4);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) return "次のページを始められませんでした。";
+    PaintDisplayList(painter, pages[i], Fitted(pages[i].scale, area), options);
+  }
+  painter.end();
+  return "";
+}
+
+std::string WriteListsPdf(const std::vector<DisplayList>& pages, const std::string& path) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("Lumbatec"));
+    writer.setTitle(QStringLiteral("Lumbatec"));
+    const std::string message = PaintListPages(pages, writer);
+    if (!message.empty()) return message;
+  }
+  if (bytes.isEmpty()) return "PDFを作成できませんでした。";
+  return Replace(path, bytes);
+}
+
+std::string PrintListPages(const std::vector<DisplayList>& pages, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  if (dialog.exec() != QDialog::Accepted) return "";
+  return PaintListPages(pages, printer);
+}
+
+std::optional<ExportTarget> AskExportTarget(QWidget* parent, const QString& title,
+                                            const QStringList& filters, const QString& proposed) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const int filter = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+  QString path = dialog.selectedFiles().front();
+  // "PNG 画像 (*.png)" gives the suffix a path without one gets.
+  const QRegularExpressionMatch suffix =
+      QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z0-9]+)")).match(filters.value(filter));
+  if (QFileInfo(path).suffix().isEmpty() && suffix.hasMatch()) path += suffix.captured(1);
+  return ExportTarget{path.toStdString(), filter};
+}
+
+void ShowExportProblem(QWidget* parent, const std::string& message) {
+  if (message.empty()) return;
+  QMessageBox::warning(parent, QStringLiteral("Lumbatec"), QString::fromStdString(message));
+}
+
+}  // namespace lumbatec
