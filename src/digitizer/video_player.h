@@ -93,6 +93,7 @@ class VideoPlayer {
   PlayerStatus Status() const { return status_; }
   int CurrentFrame() const { return current_; }
   int FrameCount() const { return frameCount_; }
+  double FramesPerSecond() const { return framesPerSecond_; }
   // A frame asked for has not come yet; the main window's redraw then waits.
   bool IsBusy() const;
   // lblFramePosition, lblAviStatus and hsFramePosition.

@@ -1,6 +1,7 @@
 #include "main_window/qt/task_chart_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,14 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 EvaluationSettings SettingsOf(const MainState& s) {
   return {s.settings.AnthropometryMethod, s.settings.CompressionCriterion};
+}
+
+std::optional<double> LoadedVideoFrameRate(MainWindow& main) {
+  DigitizerWindow* digitizer = main.Digitizer();
+  if (!digitizer) return std::nullopt;
+  const VideoPlayer& player = digitizer->Controller().Player();
+  if (!player.IsOpen() || !(player.FramesPerSecond() > 0)) return std::nullopt;
+  return player.FramesPerSecond();
 }
 
 }  // namespace
@@ -57,11 +66,6 @@ TaskChartWindow::TaskChartWindow(MainWindow& main)
   Follow();
 }
 
-void TaskChartWindow::SetVideoFrameRate(std::optional<double> framesPerSecond) {
-  framesPerSecond_ = framesPerSecond;
-  chartWidget_->Refresh();
-}
-
 void TaskChartWindow::ChooseQuantity(int index) {
   if (index < 0 || index >= static_cast<int>(ChartQuantities().size())) return;
   quantity_ = index;
@@ -73,8 +77,10 @@ void TaskChartWindow::Follow() {
   const MainState& s = main_.Controller().State();
   const bool changed = source_.Follow(s.list, SettingsOf(s));
   const int current = s.list.Count() > 0 ? s.list.current - 1 : -1;
-  if (!changed && current == current_) return;
+  const std::optional<double> rate = LoadedVideoFrameRate(main_);
+  if (!changed && current == current_ && rate == framesPerSecond_) return;
   current_ = current;
+  framesPerSecond_ = rate;
   QString status = QStringLiteral("%1 セット。点をクリックするとそのセットをメイン画面に表示します。")
                        .arg(s.list.Count());
   if (source_.EvaluatedCount() > 0) {
@@ -84,6 +90,11 @@ void TaskChartWindow::Follow() {
   }
   status_->setText(status);
   chartWidget_->Refresh();
+}
+
+bool TaskChartWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Follow();
+  return QWidget::event(event);
 }
 
 TaskChartOptions TaskChartWindow::Options(double width, double height) const {

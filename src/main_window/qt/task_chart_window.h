@@ -22,10 +22,6 @@ class TaskChartWindow : public QWidget {
  public:
   explicit TaskChartWindow(MainWindow& main);
 
-  // The video's frame rate while the digitizer has a video loaded: sets named by six-digit
-  // frame numbers are then placed by frame and time. None: the list order.
-  void SetVideoFrameRate(std::optional<double> framesPerSecond);
-
   void ChooseQuantity(int index);
   // The chart as the window shows it now (its mapping serves clicks).
   const TaskChart& Chart() const { return chart_; }
@@ -35,6 +31,10 @@ class TaskChartWindow : public QWidget {
   std::string ExportPng(const std::string& path) const;
   std::string ExportPdf(const std::string& path) const;
 
+ protected:
+  // Coming to the front checks the digitizer's video again (it may have opened one).
+  bool event(QEvent* event) override;
+
  private:
   void Follow();
   TaskChartOptions Options(double width, double height) const;
@@ -42,6 +42,8 @@ class TaskChartWindow : public QWidget {
 
   MainWindow& main_;
   TaskChartSource source_;
+  // The frame rate of the video the digitizer has loaded, if any: sets named by six-digit
+  // frame numbers are then placed by frame and time, else in list order.
   std::optional<double> framesPerSecond_;
   int quantity_ = 0;
   int current_ = -1;
