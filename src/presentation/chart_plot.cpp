@@ -11,6 +11,7 @@ namespace {
 constexpr int kGridColour = 7;   // light grey
 constexpr int kCurveColour = 8;  // grey
 constexpr double kTickLength = 4;
+constexpr double kMinMarkerSpacing = 9;  // list units between the markers of a dense curve
 
 double RoundStep(double rough) {
   const double power = std::pow(10, std::floor(std::log10(rough)));
@@ -95,8 +96,8 @@ void AddXAxis(DisplayList& list, const PlotMapping& m, const std::vector<XTickLa
   const int lines = std::any_of(ticks.begin(), ticks.end(),
                                 [](const XTickLabel& t) { return !t.second.empty(); })
                         ? 2 : 1;
-  list.AddText({{r.right, r.bottom + kTickLength + 1}, title, HAlign::Right, lines + 0.1,
-                text.fontSize, "", text.colour});
+  list.AddText({{(r.left + r.right) / 2, r.bottom + kTickLength + 1}, title, HAlign::Centre,
+                lines + 0.1, text.fontSize, "", text.colour});
 }
 
 void AddMarker(DisplayList& list, Point at, int colour, Grade grade, double half) {
@@ -127,8 +128,20 @@ void AddCurve(DisplayList& list, const PlotMapping& m, const std::vector<PlotPoi
     const PlotPoint& q = points[i];
     if (p.y && q.y) list.AddLine(m.Map(p.x, *p.y), m.Map(q.x, *q.y), kCurveColour);
   }
-  for (const PlotPoint& p : points) {
-    if (p.y) AddMarker(list, m.Map(p.x, *p.y), p.colour, p.grade, markerHalf);
+  // Markers closer than they are wide would merge into a band that shows no shape: then
+  // only every n-th point has one, and every point whose grade differs from the one before.
+  const double spacing =
+      points.size() > 1 ? std::abs(m.MapX(points.back().x) - m.MapX(points.front().x)) /
+                              static_cast<double>(points.size() - 1)
+                        : kMinMarkerSpacing;
+  const size_t stride =
+      spacing >= kMinMarkerSpacing ? 1 : static_cast<size_t>(std::ceil(kMinMarkerSpacing / spacing));
+  const double half = stride > 1 ? kMinMarkerSpacing / 3 : markerHalf;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const PlotPoint& p = points[i];
+    if (!p.y) continue;
+    const bool gradeChanges = i > 0 && points[i - 1].y && points[i - 1].colour != p.colour;
+    if (i % stride == 0 || gradeChanges) AddMarker(list, m.Map(p.x, *p.y), p.colour, p.grade, half);
   }
 }
 

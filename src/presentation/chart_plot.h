@@ -78,7 +78,8 @@ struct PlotPoint {
   Grade grade = Grade::Neutral;
 };
 
-// A grey line through consecutive points (broken at gaps), then each point's marker.
+// A grey line through consecutive points (broken at gaps), then the points' markers: every
+// point's, or on a dense curve every n-th and each where the grade changes.
 void AddCurve(DisplayList& list, const PlotMapping& m, const std::vector<PlotPoint>& points,
               double markerHalf);
 void AddMarker(DisplayList& list, Point at, int colour, Grade grade, double half);

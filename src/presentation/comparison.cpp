@@ -50,7 +50,7 @@ void AddJointColumn(DisplayList& page, const ComparedSet& s, const Column& c, do
   const MomentCharts charts = MakeMomentCharts(s.set, o.mode, o.compressionCriterion, momentScale);
   const double nameWidth = size * 4;
   const double chartWidth = (c.width - nameWidth - size) / 2;
-  const double height = size * 22;
+  const double height = size * 28;
   const PlotRect first{c.left + nameWidth, top, c.left + nameWidth + chartWidth, top + height};
   const PlotRect second{first.right + size, top, c.left + c.width, top + height};
   for (int row = 0; row < kChartRows; ++row) {
@@ -95,7 +95,7 @@ DisplayList MakeComparisonGraphics(const ComparedSet& a, const ComparedSet& b,
   double y = margin;
   Text(page, {margin, y}, "姿勢の比較 (A → B)", size * 1.3);
   y += size * 2.5;
-  const double figureSide = std::min(columnWidth, o.height * 0.3);
+  const double figureSide = std::min(columnWidth, o.height * 0.33);
   for (int i = 0; i < 2; ++i) {
     Text(page, {columns[i].left, y}, std::string(i == 0 ? "A: " : "B: ") + sets[i]->name, size);
     const double left = columns[i].left + (columnWidth - figureSide) / 2;
@@ -115,7 +115,7 @@ DisplayList MakeComparisonGraphics(const ComparedSet& a, const ComparedSet& b,
        "各関節まわりのモーメントと" + SecondChartTitle(o.mode) + " (共通の目盛)", size);
   y += size * 1.8;
   for (int i = 0; i < 2; ++i) AddJointColumn(page, *sets[i], columns[i], y, momentScale, o);
-  y += size * 24;
+  y += size * 30;
   Text(page, {margin, y},
        "A から B への変化は比較表に示します (改善は緑で「改善」、悪化は赤で「悪化」)。", size);
   return page;

@@ -27,17 +27,18 @@ int DecimalsOf(int result) {
   return 1;
 }
 
-std::string Signed(double v, int decimals) {
-  const std::string text = FormatFixed(v, decimals);
-  return text.find_first_not_of("-0.") == std::string::npos || v < 0 ? text : "+" + text;
-}
-
 // The number without trailing zeros (170, 97.5), rounded to two decimals.
 std::string Trimmed(double v) {
   std::string text = FormatFixed(v, 2);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text;
+}
+
+// With a plus sign when positive and not shown as zero; decimals < 0: trimmed.
+std::string Signed(double v, int decimals) {
+  const std::string text = decimals < 0 ? Trimmed(v) : FormatFixed(v, decimals);
+  return text.find_first_not_of("-0.") == std::string::npos || v < 0 ? text : "+" + text;
 }
 
 ComparisonRow CaptionRow(std::string caption, bool section = false) {
@@ -52,7 +53,7 @@ ComparisonRow NumberRow(std::string caption, double a, double b, int decimals, B
   row.a = decimals < 0 ? Trimmed(a) : FormatFixed(a, decimals);
   row.b = decimals < 0 ? Trimmed(b) : FormatFixed(b, decimals);
   const int shown = decimals < 0 ? 2 : decimals;
-  row.difference = Signed(b - a, shown);
+  row.difference = decimals < 0 ? Signed(b - a, -1) : Signed(b - a, shown);
   if (FormatFixed(a, shown) != FormatFixed(0, shown) && std::isfinite(a) && std::isfinite(b)) {
     row.percent = Signed((b - a) / std::abs(a) * 100, 1) + "%";
   }

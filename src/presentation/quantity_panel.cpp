@@ -51,9 +51,9 @@ PlotMapping AddQuantityPanel(DisplayList& list, const std::vector<PanelPoint>& p
   std::vector<PlotPoint> curve;
   curve.reserve(points.size());
   Extent extent;
-  if (const std::optional<AxisRange> base = BaseRange(q)) {
-    extent.Add(base->min);
-    extent.Add(base->max);
+  if (const std::optional<AxisRange> fixed = BaseRange(q)) {
+    extent.Add(fixed->min);
+    extent.Add(fixed->max);
   }
   for (const PanelPoint& p : points) {
     PlotPoint point;
@@ -77,6 +77,14 @@ PlotMapping AddQuantityPanel(DisplayList& list, const std::vector<PanelPoint>& p
     }
   }
 
+  // Room above and below values that set the range themselves, so no marker sits on the
+  // frame; a fixed range (per cents, minutes) stays as it is.
+  const std::optional<AxisRange> base = BaseRange(q);
+  if (!base || base->max == 0) {
+    const double pad = (extent.hi - extent.lo) * 0.04;
+    extent.hi += pad;
+    if (!base || extent.lo < 0) extent.lo -= pad;
+  }
   const int maxTicks = std::max(2, static_cast<int>((spec.rect.bottom - spec.rect.top) /
                                                     kPixelsPerYTick));
   const AxisTicks ticks = CalcAxisTicks(extent.lo, extent.hi, maxTicks);

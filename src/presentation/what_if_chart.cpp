@@ -53,14 +53,20 @@ DisplayList MakeWhatIfChart(const std::vector<WhatIfPoint>& curve, const WhatIfC
   }
   const double left = o.fontSize * 5.5, right = o.width - o.fontSize * 1.2;
   const int maxTicks = std::max(2, static_cast<int>((right - left) / kPixelsPerXTick));
-  const AxisTicks xTicks = CalcAxisTicks(lo, hi, maxTicks);
+  AxisTicks xTicks = CalcAxisTicks(lo, hi, maxTicks);
+  // The axis spans the values themselves; only the ticks inside them are labelled.
+  if (lo < hi) {
+    const double pad = (hi - lo) * 0.01;
+    xTicks.range = {lo - pad, hi + pad};
+    std::erase_if(xTicks.values, [&](double v) { return v < lo - 1e-9 || v > hi + 1e-9; });
+  }
 
   std::vector<PanelPoint> points;
   points.reserve(curve.size());
   for (const WhatIfPoint& p : curve) points.push_back({p.value, p.results ? &*p.results : nullptr, p.feet});
 
   const double top = o.fontSize * 0.5;
-  const double bottom = o.height - o.fontSize * 4.6;
+  const double bottom = o.height - o.fontSize * 6.8;
   const size_t n = std::max<size_t>(1, o.quantities.size());
   const double slot = (bottom - top) / static_cast<double>(n);
   PlotMapping last{{left, top, right, bottom}, xTicks.range, {0, 1}};
@@ -81,8 +87,10 @@ DisplayList MakeWhatIfChart(const std::vector<WhatIfPoint>& curve, const WhatIfC
     list.AddText({{o.width / 2, (top + bottom) / 2}, "結果を選んでください", HAlign::Centre, -0.5,
                   o.fontSize, ""});
   }
-  list.AddText({{left, o.height - o.fontSize * 0.4}, kWhatIfNote, HAlign::Left, -1, o.fontSize * 0.9,
+  list.AddText({{left, o.height - o.fontSize * 0.3}, kWhatIfNote, HAlign::Left, -2, o.fontSize * 0.9,
                 ""});
+  list.AddText({{left, o.height - o.fontSize * 0.3}, kWhatIfNoteSpins, HAlign::Left, -1,
+                o.fontSize * 0.9, ""});
   return list;
 }
 

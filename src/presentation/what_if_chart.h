@@ -21,10 +21,10 @@ struct WhatIfPoint {
 // The caption of a numeric box as the main window labels it ("体幹前傾角T(度)").
 std::string FieldCaption(Field field);
 
-// What the window says about how the points were evaluated.
+// What the chart says under its axis about how the points were evaluated, in two lines.
 inline constexpr char kWhatIfNote[] =
-    "各点は、その値を入力欄に入力して確定したときの計算です (他の入力は現在のまま)。"
-    "スピンボタンの連動と重心補正は行いません。";
+    "各点は、その値を入力欄に入力して確定したときの計算です (他の入力は現在のまま)。";
+inline constexpr char kWhatIfNoteSpins[] = "スピンボタンの連動と重心補正は行いません。";
 
 struct WhatIfChartOptions {
   Field field = Field::T;

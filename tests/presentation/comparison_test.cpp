@@ -52,7 +52,7 @@ TEST(ComparisonRows, ChangesJudgedForTheWorkerWithAWordBesidesTheColour) {
       {"重心位置 ACGx (m, 足関節から前が＋)", "0.050", "0.100", "+0.050", "+100.0%", Change::None},
       {"全関節まわり許容時間 MomTTMTotal (分)", "0.0", "5.0", "+5.0", "", Change::Better},
       {"腹直筋筋力 Fmab (N)", "0.0", "0.0", "0.0", "", Change::None},
-      {"身長Ht(cm)", "170", "180", "+10.00", "+5.9%", Change::None},
+      {"身長Ht(cm)", "170", "180", "+10", "+5.9%", Change::None},
       {"性別", "男性", "男性", "", "", Change::None},
   };
   for (const Case& c : cases) {

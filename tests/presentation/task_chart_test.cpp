@@ -61,7 +61,7 @@ TEST(TaskChart, PointsInListOrderGradedAgainstTheirOwnLimit) {
   ASSERT_EQ((std::vector<double>{1, 2, 3}), chart.x);
   EXPECT_FALSE(chart.frameAxis);
   EXPECT_DOUBLE_EQ(0, chart.mapping.y.min);
-  EXPECT_DOUBLE_EQ(3500, chart.mapping.y.max);  // ticks of 500 up to the largest value
+  EXPECT_DOUBLE_EQ(4000, chart.mapping.y.max);  // room above the largest value, to a tick
 
   const Marker within = MarkerAt(chart.list, chart.mapping.MapX(1));
   EXPECT_EQ(Marker::Disc, within.shape);
@@ -82,7 +82,7 @@ TEST(TaskChart, PointsInListOrderGradedAgainstTheirOwnLimit) {
   ASSERT_EQ(1u, limit.size());
   EXPECT_TRUE(Near(chart.mapping.MapY(3400), limit[0].from.y));
   EXPECT_TRUE(FindText(chart.list, "FcLim").has_value());
-  EXPECT_TRUE(FindText(chart.list, "3500").has_value());
+  EXPECT_TRUE(FindText(chart.list, "4000").has_value());
   EXPECT_TRUE(FindText(chart.list, "超過").has_value());  // the legend of the shapes
 }
 
@@ -170,6 +170,20 @@ TEST(TaskChart, AClickFindsTheNearestSetInsideThePlot) {
   EXPECT_EQ(2, FindTaskChartSet(chart, {chart.mapping.MapX(3.4), midY}));
   EXPECT_FALSE(FindTaskChartSet(chart, {chart.mapping.MapX(2), chart.mapping.rect.bottom + 5}));
   EXPECT_FALSE(FindTaskChartSet(MakeTaskChart({}, OptionsFor("Fc")), {100, midY}));
+}
+
+// 200 sets across 800 units: markers every few sets, and where the grade changes.
+TEST(TaskChart, ADenseTaskKeepsMarkersApartAndMarksEveryChangeOfGrade) {
+  std::vector<TaskChartSet> sets(200);
+  for (int i = 0; i < 200; ++i) sets[i].results = WithFc(i >= 100 && i < 150 ? 3600 : 2000);
+  const TaskChart chart = MakeTaskChart(sets, OptionsFor("Fc"));
+  int markers = 0;
+  for (int i = 1; i <= 200; ++i) markers += MarkerAt(chart.list, chart.mapping.MapX(i)).shape != Marker::None;
+  EXPECT_LT(markers, 100);
+  EXPECT_GT(markers, 20);
+  EXPECT_EQ(Marker::Square, MarkerAt(chart.list, chart.mapping.MapX(101)).shape);
+  EXPECT_EQ(Marker::Disc, MarkerAt(chart.list, chart.mapping.MapX(151)).shape);
+  EXPECT_EQ(199u, LinesOf(chart.list, 8).size());  // the line still joins every set
 }
 
 TEST(TaskChart, AnEmptyWorkbookSaysSo) {

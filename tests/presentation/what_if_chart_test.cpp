@@ -45,6 +45,7 @@ TEST(WhatIfChart, OnePanelPerResultOverTheInputsRange) {
   EXPECT_TRUE(FindText(list, "必要最大静止摩擦係数 Frc").has_value());
   EXPECT_TRUE(FindText(list, "荷物重量または力Lw(kg)").has_value());
   EXPECT_TRUE(FindText(list, kWhatIfNote).has_value());
+  EXPECT_TRUE(FindText(list, kWhatIfNoteSpins).has_value());
   // The current value marked in both panels, labelled once.
   EXPECT_EQ(2u, LinesOf(list, kLightBlue).size());
   EXPECT_TRUE(FindText(list, "現在値 10").has_value());

@@ -86,13 +86,10 @@ WhatIfWindow::WhatIfWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_
   table_ = new ChartWidget;
   table_->setMinimumHeight(static_cast<int>(kTableFont * 1.4 * 17));
   table_->SetMaker([this](double w, double) { return TableList(w); });
-  auto* note = new QLabel(Q(kWhatIfNote));
-  note->setWordWrap(true);
 
   auto* right = new QVBoxLayout;
   right->addWidget(chart_, 3);
   right->addWidget(table_, 2);
-  right->addWidget(note);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(side);
   layout->addLayout(right, 1);
