@@ -1,15 +1,19 @@
-// One click on a spin arrow as the analyst sees it: the handler with its linkage and
-// balance search, the state copied into the widgets, and the whole main window painted
-// (offscreen). It must fit in one screen frame, the first click after start-up too.
+// The main window as the analyst sees it (offscreen): one click on a spin arrow with its
+// linkage and balance search, the state copied into the widgets and the whole window
+// painted, which must fit in one screen frame, the first click after start-up too; and
+// recalculating a full workbook.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "main_window/default_set.h"
 #include "main_window/qt/main_window.h"
 #include "main_window/qt/spin_box_field.h"
 
@@ -109,6 +113,42 @@ void BM_WorstSpinClickAfterStartUp(benchmark::State& state) {
   FirstClickAfterStartUp(state, Field::Ld, PrepareWorstClick);
 }
 BENCHMARK(BM_WorstSpinClickAfterStartUp)->Unit(benchmark::kMillisecond);
+
+// "全パラメータ再計算" over a full workbook of 2000 sets in the window: every set shown and
+// calculated, the progress dialog and the window repainted at most ten times a second, the
+// workbook written at the end. Target: at most 2 s.
+class AnsweringWindow : public MainWindow {
+ public:
+  using MainWindow::MainWindow;
+
+ protected:
+  QMessageBox::StandardButton ExecMessageBox(QMessageBox&) override { return QMessageBox::Yes; }
+};
+
+void BM_RecalculateAll2000SetsInWindow(benchmark::State& state) {
+  QTemporaryDir folder;
+  AnsweringWindow window({(folder.path() + QLatin1Char('/')).toStdString(), {}, 0});
+  window.StartUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    MainState& s = window.Controller().MutableState();
+    s.settings.SaveResults = 2;
+    s.list.sets.clear();
+    s.cmbPName.entries.clear();
+    StoredSet set = DefaultStoredSet();
+    for (int i = 0; i < kListCapacity; ++i) {
+      set.Name = std::to_string(i);
+      set.Numbers[StoredSet::TrunkIncli] = i % 90;
+      s.list.sets.push_back(set);
+      s.cmbPName.entries.push_back(set.Name);
+    }
+    s.filePath = folder.filePath(QStringLiteral("all.pdt")).toStdString();
+    window.findChild<QAction*>(QStringLiteral("AllReCalc"))->setEnabled(true);
+    state.ResumeTiming();
+    window.findChild<QAction*>(QStringLiteral("AllReCalc"))->trigger();
+  }
+}
+BENCHMARK(BM_RecalculateAll2000SetsInWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace lumbatec

@@ -63,5 +63,20 @@ void ReadFullWorkbook(benchmark::State& state) {
 }
 BENCHMARK(ReadFullWorkbook)->Unit(benchmark::kMillisecond);
 
+// The window's read: the file in pieces, with the stamp of its bytes.
+void ReadFullWorkbookFile(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "lumbatec-workbook-bench-read";
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "full.pdt";
+  if (!WriteParameterFile(path, FullList(), kWithResults).IsOk()) state.SkipWithError("not written");
+  for (auto _ : state) {
+    auto contents = ReadParameterFileAt(path);
+    if (!contents.IsOk()) state.SkipWithError(contents.Message().c_str());
+    benchmark::DoNotOptimize(contents);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(ReadFullWorkbookFile)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace lumbatec

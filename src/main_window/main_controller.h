@@ -10,6 +10,7 @@
 #include "main_window/main_state.h"
 #include "main_window/main_view.h"
 #include "main_window/options_form.h"  // options block below
+#include "workbook/workbook_lock.h"
 #include "main_window/spin_steps.h"
 
 namespace lumbatec {
@@ -184,6 +185,9 @@ class MainController {
   bool WriteWorkbook();
   // Writes the list to path, which becomes the open workbook's file; true when written.
   bool WriteWorkbookTo(const std::string& path);
+  // The lock of the workbook at path against other programs' writes; none (after saying
+  // why) when another program keeps it.
+  std::optional<WorkbookLock> LockWorkbook(const std::string& path);
   // Reads the open workbook's file again and shows its first set.
   void ReloadWorkbook();
   // When the workbook's file is missing but its backup or temporary file is there, says so

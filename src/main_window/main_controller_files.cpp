@@ -72,6 +72,16 @@ bool MainController::ReadWorkbook(const std::string& path) {
   s_.disk.readOnlyReason.clear();
   s_.disk.readOnlyNoticeShown = false;
   if (contents.stamp) s_.disk.readOnlyReason = WhyReadOnly(PathFromUtf8(path)).value_or("");
+  if (contents.moreSets) {
+    // Saving in place would drop the sets that were not read.
+    s_.disk.readOnlyReason = kMoreSetsThanRead;
+    s_.disk.readOnlyNoticeShown = true;
+    view_.ShowMessage({kProgramName,
+                       "「" + Utf8FromPath(PathFromUtf8(path).filename()) + "」には" +
+                           kMoreSetsThanRead + "。\r\n最初の2000件を読み取り専用で開きました。" +
+                           "変更は「名前を付けて保存」で別のファイルに保存してください。",
+                       MessageIcon::Warning});
+  }
   s_.title = WorkbookTitle();
   FillNameBox();
   return true;

@@ -2,11 +2,11 @@
 // recalculating them, and keeping the list's controls in line with it.
 #include <cmath>
 
-#include "model/number_text.h"
-#include "model/run_model.h"
-#include "model/refresh_fm_lim.h"
-#include "main_window/path_text.h"
 #include "main_window/main_controller.h"
+#include "main_window/path_text.h"
+#include "model/number_text.h"
+#include "model/refresh_fm_lim.h"
+#include "model/run_model.h"
 #include "workbook/stored_results.h"
 #include "workbook/text_codec.h"
 
@@ -94,8 +94,8 @@ bool MainController::StoreWorkingSet(StoreMode mode) {
     const std::optional<double> value = ParseNumber(text);
     if (!value) {
       view_.FocusField(field);
-      view_.ShowMessage({MessageOfField(field), "正しい数値を入力してください！",
-                         MessageIcon::Warning});
+      view_.ShowMessage(
+          {MessageOfField(field), "正しい数値を入力してください！", MessageIcon::Warning});
       return false;
     }
     set.Numbers[column] = *value;
@@ -202,8 +202,8 @@ void MainController::OnSort(SortOrder order) {
   std::vector<StoredSet>& sets = list.sets;
   for (size_t i = 0; i + 1 < sets.size(); ++i) {
     for (size_t j = i + 1; j < sets.size(); ++j) {
-      const bool exchange = order == SortOrder::Ascending ? sets[i].Name > sets[j].Name
-                                                          : sets[i].Name < sets[j].Name;
+      const bool exchange =
+          order == SortOrder::Ascending ? sets[i].Name > sets[j].Name : sets[i].Name < sets[j].Name;
       if (exchange) std::swap(sets[i], sets[j]);
     }
   }
@@ -265,15 +265,26 @@ void MainController::OnRecalculateAll() {
     return;
   }
   const int remembered = s_.cmbPName.index;
-  for (int i = 1; i <= list.Count(); ++i) {
-    list.current = i;
+  const int count = list.Count();
+  int done = 0;
+  while (done < count) {
+    list.current = done + 1;
     // A set whose inputs fail validation keeps its former results.
-    const bool calculated = ShowSetCalculated();
-    view_.ProcessPendingEvents();
-    if (calculated) StoreResults();
+    if (ShowSetCalculated()) StoreResults();
+    ++done;
+    if (!view_.ShowProgress(done, count)) break;
   }
+  view_.EndProgress();
   NoteChange();  // until the fresh results are written
-  WriteWorkbookOrAsk();
+  if (done == count) {
+    WriteWorkbookOrAsk();
+  } else {
+    // Cancelled: the sets already done keep their new results; the file is left as it was.
+    view_.ShowMessage({"全計算",
+                       "全計算を中止しました。\r\n" + std::to_string(done) +
+                           "件のセットの計算結果を更新しました（ファイルは未保存です）",
+                       MessageIcon::Information});
+  }
   WithUiCleared([&] {
     if (remembered >= 0 && remembered < list.Count()) s_.cmbPName.index = remembered;
   });

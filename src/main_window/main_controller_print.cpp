@@ -5,6 +5,7 @@
 #include "presentation/print_report.h"
 #include "main_window/main_controller.h"
 #include "main_window/path_text.h"
+#include "workbook/pdf_file.h"
 #include "main_window/report_header.h"
 
 namespace lumbatec {
@@ -38,7 +39,7 @@ void MainController::OnExportPdf() {
       view_.AskSavePath({"PDF出力", proposed, "PDFファイル (*.pdf)|*.pdf", s_.folder});
   if (chosen && !chosen->empty()) {
     std::string path = *chosen;
-    if (!AsciiLower(path).ends_with(".pdf")) path += ".pdf";
+    path = WithPdfExtension(path);
     const bool write =
         !FileExists(path) ||
         view_.AskYesNo({kProgramName, "指定されたファイルは既に存在します.\r\n上書きしてよろしいですか",

@@ -67,8 +67,18 @@ void MainController::WriteWorkbookOrAsk() {
   }
 }
 
+std::optional<WorkbookLock> MainController::LockWorkbook(const std::string& path) {
+  Result<WorkbookLock> lock = WorkbookLock::Take(PathFromUtf8(path), s_.disk.lockWait);
+  if (lock.IsOk()) return std::move(lock).Value();
+  view_.ShowMessage({kProgramName, lock.Message(), MessageIcon::Warning});
+  return std::nullopt;
+}
+
 bool MainController::WriteWorkbook() {
   if (!s_.disk.readOnlyReason.empty()) return SaveWorkbookAs();
+  // From the check of the file to the write, no other program writes it.
+  std::optional<WorkbookLock> lock = LockWorkbook(s_.filePath);
+  if (!lock) return false;
   // A file that is gone holds nothing to lose; one that is not what the window read or last
   // wrote holds another program's work.
   if (FileExists(s_.filePath) && !FileUnchanged(PathFromUtf8(s_.filePath), s_.disk.stamp)) {
@@ -86,6 +96,7 @@ bool MainController::WriteWorkbook() {
         ReloadWorkbook();
         return false;
       case kSaveElsewhere:
+        lock.reset();
         return SaveWorkbookAs();
       case kOverwrite:
         break;
@@ -97,7 +108,8 @@ bool MainController::WriteWorkbook() {
 }
 
 bool MainController::WriteWorkbookTo(const std::string& path) {
-  if (!LeftoversMayGo(path)) return false;
+  const std::optional<WorkbookLock> lock = LockWorkbook(path);
+  if (!lock || !LeftoversMayGo(path)) return false;
   const bool backupReplaced = FileExists(path);
   const Status written = WriteParameterFile(PathFromUtf8(path), s_.list,
                                             {s_.settings.AddPosition, s_.settings.SaveResults});

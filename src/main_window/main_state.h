@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ struct WorkbookDisk {
   // Why the workbook is open read-only (saved only under another name); empty when it is not.
   std::string readOnlyReason;
   bool readOnlyNoticeShown = false;  // the first change says so once
+  // How long a save waits while another program writes the workbook.
+  std::chrono::milliseconds lockWait{2000};
 };
 
 inline const char* const kOriginMain = "frmMain";

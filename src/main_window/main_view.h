@@ -64,8 +64,12 @@ class MainView {
   virtual void FocusField(Field field) = 0;
   // One-shot timer of the hand-off from the digitizer; its tick calls OnHandOffTimer.
   virtual void StartHandOffTimer(int milliseconds) = 0;
-  // Lets the window repaint from the state and handle pending events.
-  virtual void ProcessPendingEvents() = 0;
+  // Work over many sets: from the first call the window shows a progress dialog with a
+  // cancel button and repaints from the state, at most ten times a second. False once the
+  // analyst has cancelled.
+  virtual bool ShowProgress(int done, int total) = 0;
+  // Closes the progress dialog.
+  virtual void EndProgress() = 0;
 
   // The image digitizer's window: a new one shown (an earlier one discarded first), the
   // window discarded, and its one-shot timers Timer1 (redraw the landmark frame) and Timer2

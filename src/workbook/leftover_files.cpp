@@ -18,13 +18,7 @@ int CountSets(const fs::path& path) {
 }  // namespace
 
 Result<ParameterFileContents> ReadLeftover(const fs::path& path) {
-  const Result<std::string> bytes = ReadFileBytes(path);
-  if (!bytes.IsOk()) return Result<ParameterFileContents>::Failure(bytes.Message());
-  Result<ParameterFileContents> read = ReadParameterFile(bytes.Value());
-  const size_t end = bytes.Value().find_last_of("\r\n");
-  if (!read.IsOk() && end != std::string::npos)
-    read = ReadParameterFile(std::string_view(bytes.Value()).substr(0, end + 1));
-  return read;
+  return ReadParameterFileAt(path, CutLine::Skip);
 }
 
 std::vector<LeftoverFile> FindLeftovers(const fs::path& workbook) {

@@ -16,8 +16,8 @@ struct LeftoverFile {
   int sets = 0;         // sets it holds; an unreadable file counts those of its whole lines
 };
 
-// Reads a leftover; of a file cut short (a crash while it was written), the lines up to its
-// last line end.
+// Reads a leftover; of a file cut short (a crash while it was written), the sets before its
+// last, cut line.
 Result<ParameterFileContents> ReadLeftover(const std::filesystem::path& path);
 
 // The backup and the temporary file beside the workbook at path (its link target), those

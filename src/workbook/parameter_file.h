@@ -22,6 +22,16 @@ struct ParameterFileOptions {
   friend bool operator==(const ParameterFileOptions&, const ParameterFileOptions&) = default;
 };
 
+// The longest line the reader takes: far more than any set line or header line holds, so
+// that a file that is no workbook is refused before it is read whole.
+inline constexpr size_t kMaxLineBytes = 16 * 1024;
+// The largest file the reader takes: 2000 sets of such lines and the header.
+inline constexpr size_t kMaxFileBytes = (kListCapacity + 4) * kMaxLineBytes;
+
+// What the analyst is told about a file with more sets than the list takes.
+inline constexpr const char* kMoreSetsThanRead =
+    "2000件を超えるセットがあり、2001件目からは読み込まれていません";
+
 struct ParameterFileContents {
   ParameterList list;  // current position 1
   // The options of a "Lumbatec2.5" or "Lumbatec2.2" file; older files carry none, and the
@@ -29,6 +39,8 @@ struct ParameterFileContents {
   std::optional<ParameterFileOptions> options;
   // What the file held when it was read (ReadParameterFileAt); none without a file.
   std::optional<FileStamp> stamp;
+  // The file holds more sets than the list takes; those after the 2000th were not read.
+  bool moreSets = false;
 };
 
 // The whole file, byte for byte. Fails (naming the set) when a set's name cannot be stored.
@@ -38,12 +50,18 @@ Result<std::string> WriteParameterFileBytes(const ParameterList& list,
 Status WriteParameterFile(const std::filesystem::path& path, const ParameterList& list,
                           const ParameterFileOptions& options);
 
-// Reads a file's bytes. Never more than 2000 sets; lines after the 2000th set are ignored,
-// and so are empty lines after the last set. A file that does not fit its layout gives a
-// message naming the line.
+// Reads a file's bytes. Never more than 2000 sets; lines after the 2000th set are not read
+// (moreSets tells), empty lines after the last set are ignored. A file that does not fit its
+// layout, a line longer than kMaxLineBytes and a last set line without its line end (a file
+// cut short) give a message naming the line; a file larger than kMaxFileBytes is refused.
 Result<ParameterFileContents> ReadParameterFile(std::string_view bytes);
-// Reads the file at path; an empty path or a missing file gives an empty list.
-Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path);
+// Reads the file at path in pieces, never holding more than a line and a piece of it; an
+// empty path or a missing file gives an empty list, a folder or another non-file a message.
+// What to do with a last set line that lacks its line end: refuse the file, or read the sets
+// before it (the leftover of a save that stopped while writing).
+enum class CutLine { Refuse, Skip };
+Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path,
+                                                  CutLine cut = CutLine::Refuse);
 
 // The main window's title for the workbook at path (UTF-8):
 // "Lumbatec ver.2.52.2 - work.pdt", or "... - 無題.pdt" for an untitled workbook.

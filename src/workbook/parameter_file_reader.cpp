@@ -1,13 +1,16 @@
 // Reading parameter files of every layout the program has written.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <optional>
 
 #include "model/number_text.h"
 #include "workbook/file_access.h"
 #include "workbook/number_forms.h"
 #include "workbook/parameter_file.h"
 #include "workbook/text_codec.h"
+#include "workbook/line_reader.h"
 #include "workbook/text_lines.h"
 
 namespace lumbatec {
@@ -127,29 +130,6 @@ std::string ReadSet(const LineFields& line, const SetShape& shape, StoredSet& se
   return error;
 }
 
-// Reads set lines from index first on, until the end or the list's capacity. The line at
-// cutLine lacks its line end: the file was cut short inside it.
-Result<ParameterList> ReadSets(const std::vector<std::string_view>& lines, size_t first,
-                               const SetShape& shape, size_t cutLine) {
-  ParameterList list;
-  if (first < lines.size()) {
-    list.sets.reserve(std::min<size_t>(lines.size() - first, kListCapacity));
-  }
-  LineFields line;
-  for (size_t i = first; i < lines.size() && list.Count() < kListCapacity; ++i) {
-    if (i == cutLine) {
-      return Result<ParameterList>::Failure(
-          LineLabel(i) + "行の終わり（改行）がありません。ファイルが途中で切れています。");
-    }
-    line.Parse(lines[i], i);
-    StoredSet set;
-    const std::string error = ReadSet(line, shape, set);
-    if (!error.empty()) return Result<ParameterList>::Failure(error);
-    list.sets.push_back(std::move(set));
-  }
-  return list;
-}
-
 int OptionValue(double value) { return std::nearbyint(value) == 2 ? 2 : 1; }
 
 // Line 2 of layouts 2.5 (three numbers) and 2.2 (two): the options and, for 2.5, how many
@@ -179,68 +159,174 @@ Result<OptionsLine> ReadOptionsLine(std::string_view raw, size_t numbers) {
   return result;
 }
 
-Result<ParameterFileContents> Contents(Result<ParameterList> list,
-                                       std::optional<ParameterFileOptions> options) {
-  if (!list.IsOk()) return Result<ParameterFileContents>::Failure(list.Message());
-  return ParameterFileContents{std::move(list).Value(), options, std::nullopt};
+using Contents = Result<ParameterFileContents>;
+
+Contents Failure(std::string message) { return Contents::Failure(std::move(message)); }
+
+// The lines of a parameter file in order. Blank lines at the end of the file count as none;
+// blank lines before another line are handed out (as sets they fail for want of fields).
+class FileLines {
+ public:
+  FileLines(LineReader& in, CutLine cut) : in_(in), cut_(cut) {}
+  CutLine Cut() const { return cut_; }
+
+  struct Line {
+    std::string_view text;
+    size_t index = 0;
+    bool ended = true;  // the line had its line end
+  };
+
+  // The next line; none at the end, or a message when the file cannot be read on.
+  std::optional<Line> Next(std::string& error) {
+    if (blanks_ > 0) {
+      --blanks_;
+      return Line{{}, blankIndex_++, true};
+    }
+    if (held_) return std::exchange(held_, std::nullopt);
+    std::optional<Line> line = Read(error);
+    if (!line || !IsBlank(line->text)) return line;
+    const size_t first = line->index;
+    size_t count = 1;
+    while ((line = Read(error)) && IsBlank(line->text)) ++count;
+    if (!line) return std::nullopt;  // only blank lines up to the end
+    held_ = line;
+    blanks_ = count - 1;
+    blankIndex_ = first + 1;
+    return Line{{}, first, true};
+  }
+
+ private:
+  std::optional<Line> Read(std::string& error) {
+    std::string_view text;
+    switch (in_.Read(text)) {
+      case LineReader::Next::Line:
+        return Line{text, in_.Index(), in_.Ended()};
+      case LineReader::Next::TooLong:
+        error = LineLabel(in_.Index()) + "行が長すぎます（" + std::to_string(kMaxLineBytes) +
+                "バイトを超えています）。パラメータファイルではないか、壊れています。";
+        return std::nullopt;
+      case LineReader::Next::Failed:
+        error = std::to_string(in_.Index() + 2) + "行目を読み込めませんでした。";
+        return std::nullopt;
+      case LineReader::Next::End:
+        break;
+    }
+    return std::nullopt;
+  }
+
+  LineReader& in_;
+  const CutLine cut_;
+  std::optional<Line> held_;
+  size_t blanks_ = 0;
+  size_t blankIndex_ = 0;
+};
+
+Contents MissingLine(size_t index) {
+  return Failure(std::to_string(index + 1) + "行目がありません。ファイルが途中で切れています。");
 }
 
-Result<ParameterFileContents> MissingLine(size_t index) {
-  return Result<ParameterFileContents>::Failure(
-      std::to_string(index + 1) + "行目がありません。ファイルが途中で切れています。");
+// Reads set lines, starting with `first` when given, until the end or the list's capacity.
+Contents ReadSets(FileLines& lines, std::optional<FileLines::Line> first, const SetShape& shape,
+                  std::optional<ParameterFileOptions> options) {
+  ParameterFileContents contents{{}, options, std::nullopt};
+  ParameterList& list = contents.list;
+  LineFields fields;
+  std::string error;
+  for (std::optional<FileLines::Line> line = first ? first : lines.Next(error); line;
+       line = lines.Next(error)) {
+    if (list.Count() == kListCapacity) {
+      contents.moreSets = true;
+      return contents;
+    }
+    if (!line->ended) {
+      // Cut inside its last field, a line may still hold all its fields ("1.5" of "1.53").
+      if (lines.Cut() == CutLine::Skip) return contents;
+      return Failure(LineLabel(line->index) +
+                     "行の終わり（改行）がありません。ファイルが途中で切れています。");
+    }
+    fields.Parse(line->text, line->index);
+    StoredSet set;
+    error = ReadSet(fields, shape, set);
+    if (!error.empty()) return Failure(error);
+    list.sets.push_back(std::move(set));
+  }
+  if (!error.empty()) return Failure(error);
+  return contents;
 }
 
-// Layouts "Lumbatec2.5" (withLandmarks) and "Lumbatec2.2".
-Result<ParameterFileContents> ReadVersioned(const std::vector<std::string_view>& lines,
-                                            bool withLandmarks, size_t cutLine) {
+// Layouts "Lumbatec2.5" (withLandmarks) and "Lumbatec2.2", after the tag line.
+Contents ReadVersioned(FileLines& lines, bool withLandmarks) {
+  std::string error;
+  const std::optional<FileLines::Line> optionsText = lines.Next(error);
+  if (!optionsText) return error.empty() ? MissingLine(1) : Failure(error);
+  auto optionsLine = ReadOptionsLine(optionsText->text, withLandmarks ? 3 : 2);
+  if (!optionsLine.IsOk()) return Failure(optionsLine.Message());
   const size_t headerLines = withLandmarks ? 2 : 1;
-  if (lines.size() < 2) return MissingLine(1);
-  auto optionsLine = ReadOptionsLine(lines[1], withLandmarks ? 3 : 2);
-  if (!optionsLine.IsOk()) return Result<ParameterFileContents>::Failure(optionsLine.Message());
-  if (lines.size() < 2 + headerLines) return MissingLine(lines.size());
+  for (size_t i = 0; i < headerLines; ++i) {
+    if (!lines.Next(error)) return error.empty() ? MissingLine(2 + i) : Failure(error);
+  }
   const OptionsLine& o = optionsLine.Value();
   SetShape shape;
   shape.landmarks = withLandmarks;
   shape.results = o.options.SaveResults == 2 ? (withLandmarks ? o.resultColumns : kResultColumns) : 0;
-  return Contents(ReadSets(lines, 2 + headerLines, shape, cutLine), o.options);
+  return ReadSets(lines, std::nullopt, shape, o.options);
 }
 
-}  // namespace
+Contents ReadLines(LineReader& in, CutLine cut) {
+  FileLines lines(in, cut);
+  std::string error;
+  const std::optional<FileLines::Line> first = lines.Next(error);
+  if (!first) return error.empty() ? Contents(ParameterFileContents{}) : Failure(error);
 
-Result<ParameterFileContents> ReadParameterFile(std::string_view bytes) {
-  std::vector<std::string_view> lines = SplitLines(bytes);
-  // A file the program wrote ends with a line end; without one its last line may be cut.
-  const bool ended = bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
-  const size_t cutLine = ended || IsBlank(lines.back()) ? std::string_view::npos : lines.size() - 1;
-  while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
-  if (lines.empty()) return ParameterFileContents{};
-
-  const std::string_view tag = FirstField(lines[0]).text;  // the tags are ASCII
-  if (tag == "Lumbatec2.5") return ReadVersioned(lines, true, cutLine);
-  if (tag == "Lumbatec2.2") return ReadVersioned(lines, false, cutLine);
+  const std::string_view tag = FirstField(first->text).text;  // the tags are ASCII
+  if (tag == "Lumbatec2.5") return ReadVersioned(lines, true);
+  if (tag == "Lumbatec2.2") return ReadVersioned(lines, false);
 
   SetShape shape;
   shape.numbers = StoredSet::BackStrength + 1;  // Sex to BackStrength; ground contacts 0
   if (tag == "Lumbatec2.1") {
     shape.secondContactAfter = true;
-    if (lines.size() < 2) return MissingLine(1);
-    return Contents(ReadSets(lines, 2, shape, cutLine), std::nullopt);
+    if (!lines.Next(error)) return error.empty() ? MissingLine(1) : Failure(error);
+    return ReadSets(lines, std::nullopt, shape, std::nullopt);
   }
   // No version line: the first line is already set 1.
-  return Contents(ReadSets(lines, 0, shape, cutLine), std::nullopt);
+  return ReadSets(lines, first, shape, std::nullopt);
 }
 
-Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path) {
+std::string TooLarge(std::uintmax_t size) {
+  return "ファイルが大きすぎます（" + std::to_string(size) + "バイト）。2000件のセットの" +
+         "パラメータファイルは多くとも" + std::to_string(kMaxFileBytes) +
+         "バイトです。パラメータファイルではないか、壊れています。";
+}
+
+}  // namespace
+
+Result<ParameterFileContents> ReadParameterFile(std::string_view bytes) {
+  if (bytes.size() > kMaxFileBytes) return Failure(TooLarge(bytes.size()));
+  LineReader in(bytes, kMaxLineBytes);
+  return ReadLines(in, CutLine::Refuse);
+}
+
+Result<ParameterFileContents> ReadParameterFileAt(const std::filesystem::path& path, CutLine cut) {
   std::error_code error;
-  if (path.empty() || !std::filesystem::exists(path, error)) return ParameterFileContents{};
-  const std::optional<FileStamp> before = ReadFileStamp(path);
-  auto bytes = ReadFileBytes(path);
-  if (!bytes.IsOk()) return Result<ParameterFileContents>::Failure(bytes.Message());
-  auto contents = ReadParameterFile(bytes.Value());
-  if (contents.IsOk() && before) {
-    ContentHash hash;
-    hash.Add(bytes.Value());
-    contents.Value().stamp = FileStamp{bytes.Value().size(), before->modifiedNs, hash.Value()};
+  if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+    return ParameterFileContents{};
+  if (const std::optional<std::string> why = WhyNotAFile(path)) return Failure(*why);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxFileBytes) return Failure(TooLarge(size));
+  const auto modified = std::filesystem::last_write_time(path, error);
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) return Failure("「" + Utf8FromPath(path) + "」を開けませんでした。");
+  ContentHash hash;
+  LineReader in(stream, kMaxLineBytes, hash);
+  Contents contents = ReadLines(in, cut);
+  if (contents.IsOk()) {
+    // What the file held: the rest beyond the sets read counts too.
+    const size_t bytes = in.Drain();
+    contents.Value().stamp = FileStamp{
+        bytes,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count(),
+        hash.Value()};
   }
   return contents;
 }

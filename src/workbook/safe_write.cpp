@@ -103,6 +103,7 @@ bool IsLink(const fs::path& path) {
 
 fs::path TemporaryPath(const fs::path& path) { return SiblingPath(path, ".tmp"); }
 fs::path BackupPath(const fs::path& path) { return SiblingPath(path, ".bak"); }
+fs::path LockPath(const fs::path& path) { return SiblingPath(path, ".lock"); }
 
 Status SafeWrite(const fs::path& requested, std::string_view bytes, const SafeWriteProbe& probe) {
   const fs::path path = ResolveLinks(requested);

@@ -17,6 +17,8 @@ namespace lumbatec {
 std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 // "work.pdt" -> "work.bak"; any other name gets ".bak" appended.
 std::filesystem::path BackupPath(const std::filesystem::path& path);
+// "work.pdt" -> "work.lock"; any other name gets ".lock" appended (WorkbookLock).
+std::filesystem::path LockPath(const std::filesystem::path& path);
 
 // The steps of SafeWrite, in order.
 enum class SafeWriteStep {

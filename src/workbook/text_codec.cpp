@@ -145,6 +145,10 @@ Result<std::string> EncodeStorableName(std::string_view name) {
   if (!encoded.IsOk())
     return Result<std::string>::Failure("名前の" + encoded.Message() +
                                         "別の文字に置き換えてください。");
+  if (encoded.Value().size() > kMaxNameBytes)
+    return Result<std::string>::Failure("名前が長すぎます（半角で" + std::to_string(kMaxNameBytes) +
+                                        "文字、全角で" + std::to_string(kMaxNameBytes / 2) +
+                                        "文字まで）。");
   return encoded;
 }
 

@@ -17,9 +17,13 @@ Result<std::string> DecodeCp932(std::string_view bytes);
 // character the code page lacks is refused with a message naming it.
 Result<std::string> EncodeCp932(std::string_view utf8);
 
+// The longest set name in code page 932 bytes, so that every set line stays far below the
+// longest line the reader takes.
+inline constexpr size_t kMaxNameBytes = 1024;
+
 // A set name in code page 932, refused (with a message) when it could not be read back
-// unchanged from a parameter file: a double quote, a line break or a character the code page
-// lacks.
+// unchanged from a parameter file: a double quote, a line break, a character the code page
+// lacks, or more than kMaxNameBytes bytes.
 Result<std::string> EncodeStorableName(std::string_view name);
 
 // Whether a set name can be written to a parameter file and read back unchanged: every

@@ -69,12 +69,20 @@ TEST(CliEvaluate, MalformedArgumentsAreUsageErrors) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"Foo=1"}, {"a.pdt", "b.pdt"}, {"Age=abc"}, {"Age="},
                                              {"Sex=3"}, {"GroundPoint2=9"}, {"--criterion", "4"},
-                                             {"--anthropometry"}, {"--bogus=1"}}) {
+                                             {"--anthropometry"}, {"--bogus=1"},
+                                             {"Age=30", "Age=31"}, {"--fmlim", "-1"},
+                                             {"--", "--fmlim=1"}}) {
     const CliRun r = Evaluate(args);
     EXPECT_EQ(kExitUsage, r.status) << args[0];
     EXPECT_TRUE(r.out.empty());
-    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(0u, r.err.find("lumbatec-cli evaluate: ")) << r.err;
   }
+}
+
+TEST(CliEvaluate, DoubleDashEndsTheOptions) {
+  EXPECT_EQ("--help", ParseEvaluateArgs({"--", "--help"}).options.file);
+  EXPECT_FALSE(ParseEvaluateArgs({"--", "--help"}).options.help);
+  EXPECT_EQ(40, ParseEvaluateArgs({"--criterion", "2", "--", "TrunkIncli=40"}).options.inputs[7]);
 }
 
 TEST(CliEvaluate, SittingDropsContactsTheChairExcludes) {

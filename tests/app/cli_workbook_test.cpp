@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <thread>
 #include <sstream>
 
 #include "app/cli/cli_args.h"
@@ -11,6 +13,7 @@
 #include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
 #include "workbook/safe_write.h"
+#include "lock_holder.h"
 
 namespace lumbatec {
 namespace {
@@ -159,6 +162,81 @@ TEST(CliRecalc, RefusesAReadOnlyWorkbookAndWritesALinkedOneAtItsTarget) {
   EXPECT_EQ(kExitFailed, r.status);
   EXPECT_NE(std::string::npos, r.err.find("読み取り専用")) << r.err;
   EXPECT_EQ(before, fs::last_write_time(file.path));
+}
+
+TEST(CliRecalc, RefusesAFileOfMoreThan2000SetsAndEvaluateSaysSo) {
+  WorkbookFile file;
+  ParameterList list;
+  list.sets.assign(kListCapacity + 1, DefaultStoredSet());
+  ASSERT_TRUE(WriteParameterFile(file.path, list, {1, 1}).IsOk());
+  const auto before = fs::last_write_time(file.path);
+  const CliRun recalc = RunCli(RunRecalcCommand, {file.path.string()});
+  EXPECT_EQ(kExitFailed, recalc.status);
+  EXPECT_NE(std::string::npos, recalc.err.find("2001件目からは読み込まれていません")) << recalc.err;
+  EXPECT_EQ(before, fs::last_write_time(file.path));
+
+  const CliRun evaluate = RunCli(RunEvaluateCommand, {file.path.string()});
+  EXPECT_EQ(kExitDone, evaluate.status);
+  EXPECT_EQ(0u, evaluate.err.find("lumbatec-cli evaluate: ")) << evaluate.err;
+  EXPECT_NE(std::string::npos, evaluate.err.find("2001件目からは読み込まれていません"));
+}
+
+// Two writers: recalc waits for another program's lock and refuses when it is kept; the
+// other program's temporary file is never taken over.
+TEST(CliRecalc, AnotherWritersLockMakesRecalcWaitOrRefuse) {
+  WorkbookFile file;
+  const WorkbookArgs args = ParseWorkbookArgs({file.path.string()}, false);
+  {
+    test::LockHolder other(file.path);
+    ASSERT_TRUE(other.Taken());
+    std::ofstream(TemporaryPath(file.path), std::ios::binary) << "being written";
+    const auto before = fs::last_write_time(file.path);
+    std::ostringstream err;
+    EXPECT_EQ(kExitFailed, RecalculateFile(args, err, [] {}, std::chrono::milliseconds(0)));
+    EXPECT_NE(std::string::npos, err.str().find("が書き込み中です")) << err.str();
+    EXPECT_EQ(before, fs::last_write_time(file.path));
+    std::ifstream tmp(TemporaryPath(file.path), std::ios::binary);
+    EXPECT_EQ("being written", std::string(std::istreambuf_iterator<char>(tmp), {}));
+    fs::remove(TemporaryPath(file.path));
+  }
+  test::LockHolder other(file.path);
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other.Release();
+  });
+  std::ostringstream err;
+  EXPECT_EQ(kExitDone, RecalculateFile(args, err, [] {})) << err.str();
+  letGo.join();
+}
+
+// Honest messages: an empty workbook, a folder, a pipe; and "--" before a file name.
+TEST(CliWorkbook, PathsThatAreNoWorkbookAreNamedAsWhatTheyAre) {
+  WorkbookFile file;
+  const fs::path empty = file.folder / "empty.pdt";
+  ASSERT_TRUE(WriteParameterFile(empty, ParameterList{}, {1, 1}).IsOk());
+  const fs::path pipe = file.folder / "pipe.pdt";
+  ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+  const struct {
+    fs::path path;
+    const char* message;
+  } cases[] = {
+      {empty, "にはセットがありません"},
+      {file.folder, "はフォルダーです"},
+      {pipe, "は通常のファイルではありません"},
+      {file.folder / "missing.pdt", "というファイルはありません"},
+  };
+  for (const auto& c : cases) {
+    for (Command command : {RunEvaluateCommand, RunReportCommand, RunRecalcCommand}) {
+      const CliRun r = RunCli(command, {c.path.string()});
+      EXPECT_EQ(kExitFailed, r.status) << c.path;
+      EXPECT_EQ(0u, r.err.find("lumbatec-cli ")) << r.err;
+      if (c.path != empty || command != RunReportCommand) {
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+      }
+    }
+  }
+  EXPECT_EQ("-x.pdt", ParseWorkbookArgs({"--", "-x.pdt"}, true).path);
+  EXPECT_FALSE(IsHelp({"--", "--help"}));
 }
 
 TEST(CliRecalc, NothingIsWrittenOnError) {

@@ -20,7 +20,9 @@ class FakeMainView : public MainView {
   std::vector<FileDialogRequest> saveDialogs;
   std::vector<Field> focus;
   std::vector<int> timers;
-  int pendingEvents = 0;
+  std::vector<int> progress;  // the sets done at each report
+  int cancelAt = -1;           // the report at which the analyst cancels; never when -1
+  int progressEnded = 0;
 
   std::deque<bool> answers;                         // Yes/No answers; Yes when empty
   std::deque<int> choiceAnswers;                    // button indices; the default when empty
@@ -52,7 +54,11 @@ class FakeMainView : public MainView {
   }
   void FocusField(Field field) override { focus.push_back(field); }
   void StartHandOffTimer(int milliseconds) override { timers.push_back(milliseconds); }
-  void ProcessPendingEvents() override { ++pendingEvents; }
+  bool ShowProgress(int done, int) override {
+    progress.push_back(done);
+    return done != cancelAt;
+  }
+  void EndProgress() override { ++progressEnded; }
 
   std::vector<PageRecording> printed;        // recordings laid out with the fake metrics
   std::vector<std::string> pdfPaths;

@@ -8,6 +8,7 @@
 #include "main_window/main_controller.h"
 #include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
+#include "lock_holder.h"
 #include "workbook_test_support.h"
 
 namespace lumbatec {
@@ -350,6 +351,41 @@ TEST(ReadOnly, ALinkedWorkbookIsSavedAtItsTargetAndStaysALink) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ((Names{"b", "a"}), w.NamesOnDisk());
   EXPECT_EQ((Names{"a"}), NamesIn(w.folder / "work.bak"));
+}
+
+TEST(ReadOnly, AFileOfMoreThan2000SetsOpensReadOnlyAndIsNeverShortened) {
+  FileBench w({"a"}, 1);
+  PutFile(w.path, WorkbookBytes(Names(kListCapacity + 1, "s")));
+  const std::string bytes = FileBytes(w.path);
+  w.view.openPaths = {Utf8FromPath(w.path)};
+  w.controller.OnOpenWorkbook();
+  EXPECT_EQ(kListCapacity, w.s.list.Count());
+  ASSERT_EQ(1u, w.view.messages.size());
+  EXPECT_NE(std::string::npos, w.view.messages[0].text.find("2001件目からは読み込まれていません"));
+  EXPECT_EQ("Lumbatec ver.2.52.2 - work.pdt [読み取り専用]", w.s.title);
+
+  w.controller.OnDelete();  // saved at once: to another name only (cancelled here)
+  EXPECT_EQ(1u, w.view.messages.size());
+  EXPECT_EQ(1u, w.view.saveDialogs.size());
+  w.controller.OnSaveWorkbook();
+  EXPECT_EQ(2u, w.view.saveDialogs.size());
+  EXPECT_EQ(bytes, FileBytes(w.path));
+}
+
+TEST(TwoWriters, ASaveWhileAnotherProgramWritesWritesNothingAndSaysWhy) {
+  FileBench w({"a"}, 1);
+  w.s.disk.lockWait = std::chrono::milliseconds(0);
+  const std::string bytes = FileBytes(w.path);
+  test::LockHolder other(w.path);
+  ASSERT_TRUE(other.Taken());
+  w.Add("b");
+  ASSERT_EQ(1u, w.view.messages.size());
+  EXPECT_NE(std::string::npos, w.view.messages[0].text.find("「work.pdt」は、ほかのプログラム"));
+  EXPECT_EQ(bytes, FileBytes(w.path));
+  EXPECT_TRUE(w.s.Modified);
+  other.Release();
+  w.controller.OnSaveWorkbook();
+  EXPECT_EQ((Names{"b", "a"}), w.NamesOnDisk());
 }
 
 }  // namespace

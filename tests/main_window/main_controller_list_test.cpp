@@ -234,8 +234,31 @@ TEST(RecalculateAll, StoresFreshResultsAndKeepsThoseOfInvalidSets) {
   EXPECT_EQ("全計算", w.view.questions.back().title);
   EXPECT_NE(1, w.s.list.sets[0].Results[0]);
   EXPECT_EQ(2, w.s.list.sets[1].Results[0]);
-  EXPECT_EQ(2, w.view.pendingEvents);
+  EXPECT_EQ((std::vector<int>{1, 2}), w.view.progress);
+  EXPECT_EQ(1, w.view.progressEnded);
   EXPECT_FALSE(w.s.Modified);
+}
+
+// Issue 8: cancelling keeps what was recalculated, says how much, and writes nothing.
+TEST(RecalculateAll, CancelKeepsTheSetsDoneAndSaysHowMany) {
+  Workbench w(1);
+  w.s.settings.SaveResults = 2;
+  w.view.savePaths = {(w.folder / "all.pdt").string()};
+  for (const char* name : {"a", "b", "c", "d"}) w.Add(name);
+  ASSERT_TRUE(fs::exists(w.folder / "all.pdt"));
+  const auto written = fs::last_write_time(w.folder / "all.pdt");
+  for (StoredSet& set : w.s.list.sets) set.Results[0] = 1;
+  w.view.cancelAt = 2;
+  w.controller.OnRecalculateAll();
+  EXPECT_NE(1, w.s.list.sets[0].Results[0]);
+  EXPECT_NE(1, w.s.list.sets[1].Results[0]);
+  EXPECT_EQ(1, w.s.list.sets[2].Results[0]);
+  EXPECT_EQ(1, w.s.list.sets[3].Results[0]);
+  EXPECT_EQ(1, w.view.progressEnded);
+  ASSERT_FALSE(w.view.messages.empty());
+  EXPECT_NE(std::string::npos, w.view.messages.back().text.find("2件"));
+  EXPECT_TRUE(w.s.Modified);
+  EXPECT_EQ(written, fs::last_write_time(w.folder / "all.pdt"));
 }
 
 TEST(StoreDigitizedSet, KeepsNameOrder) {

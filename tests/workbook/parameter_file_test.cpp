@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "workbook/safe_write.h"
+#include "workbook/text_codec.h"
 #include "workbook_test_support.h"
 
 namespace lumbatec {
@@ -206,7 +207,65 @@ TEST(ParameterFile, ReadsAtMost2000SetsAndIgnoresTheRest) {
     auto read = ReadParameterFile(Version25(" 1 , 1 , 59 ", lines));
     ASSERT_TRUE(read.IsOk()) << count << read.Message();
     EXPECT_EQ(read.Value().list.Count(), 2000);
+    EXPECT_EQ(read.Value().moreSets, count == 2001) << "the analyst is told of the rest";
   }
+  std::vector<std::string> full(2000, SetLine());
+  full.insert(full.end(), {"", "  "});
+  EXPECT_FALSE(ReadParameterFile(Version25(" 1 , 1 , 59 ", full)).Value().moreSets);
+}
+
+// A file that is no workbook is refused before it is read whole, naming the line.
+TEST(ParameterFile, AnOverlongLineOrAnOversizedFileIsRefusedUnread) {
+  ScratchFolder folder;
+  const std::string longLine(kMaxLineBytes + 1, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {Version25(" 1 , 1 , 59 ", {SetLine(), longLine}), "6行目: 行が長すぎます"},
+      {"Lumbatec2.5\r\n 1 , 1 , 59 \r\n" + longLine + "\r\n", "3行目: 行が長すぎます"},
+      {longLine, "1行目: 行が長すぎます"},
+  };
+  for (const auto& [bytes, message] : cases) {
+    for (const bool inFile : {false, true}) {
+      PutFile(folder / "long.pdt", bytes);
+      auto read = inFile ? ReadParameterFileAt(folder / "long.pdt") : ReadParameterFile(bytes);
+      ASSERT_FALSE(read.IsOk());
+      EXPECT_EQ(0u, read.Message().find(message)) << read.Message();
+    }
+  }
+  // A sparse file: refused by its size alone.
+  PutFile(folder / "large.pdt", "Lumbatec2.5\r\n");
+  fs::resize_file(folder / "large.pdt", kMaxFileBytes + 1);
+  auto read = ReadParameterFileAt(folder / "large.pdt");
+  ASSERT_FALSE(read.IsOk());
+  EXPECT_EQ(0u, read.Message().find("ファイルが大きすぎます")) << read.Message();
+}
+
+// The reader's bounds never refuse what the writer writes: the longest header line and the
+// longest set line (the longest name, numbers of the most digits) stay below them.
+TEST(ParameterFile, TheLongestLinesTheWriterWritesReadBack) {
+  StoredSet set;
+  set.Name = std::string(kMaxNameBytes / 2 * 3, '\0');
+  for (size_t i = 0; i < set.Name.size(); i += 3) set.Name.replace(i, 3, "漢");
+  set.Numbers.fill(-1.23456789012345e-300);
+  set.Landmarks.fill(-1.23456789012345e-300);
+  std::fill_n(set.Results.begin(), kResultColumns, -1.23456789e-38f);  // the file holds 59
+  ParameterList list;
+  list.sets.assign(kListCapacity, set);
+  const std::string bytes = WriteParameterFileBytes(list, {1, 2}).Value();
+  EXPECT_LT(bytes.size(), kMaxFileBytes);
+  auto read = ReadParameterFile(bytes);
+  ASSERT_TRUE(read.IsOk()) << read.Message();
+  ASSERT_EQ(read.Value().list.Count(), kListCapacity);
+  const StoredSet& back = read.Value().list.sets.back();
+  EXPECT_EQ(back.Name, set.Name);
+  EXPECT_EQ(back.Numbers, set.Numbers);
+  EXPECT_EQ(back.Landmarks, set.Landmarks);
+  EXPECT_EQ(back.Results, set.Results);
+
+  set.Name += "x";
+  list.sets = {set};
+  const auto refused = WriteParameterFileBytes(list, {1, 2});
+  ASSERT_FALSE(refused.IsOk());
+  EXPECT_NE(std::string::npos, refused.Message().find("名前が長すぎます")) << refused.Message();
 }
 
 TEST(ParameterFile, EmptyLinesAfterTheLastSetAreSkipped) {
@@ -284,6 +343,20 @@ TEST(ParameterFile, AFileWithoutVersionLineStartsWithSetOneEvenUnderAnotherTag) 
               {}),
   };
   EXPECT_EQ(read.Value().list, expected);
+}
+
+// A name holding a stray double quote is read by the splitting rule: the quoted text runs
+// to the next quote, and the rest of the field up to the comma is dropped. Writing back
+// writes the name that was read.
+TEST(ParameterFile, ANameWithAStrayQuoteReadsUpToItsSecondQuote) {
+  for (const char* quoted : {"\"ab\"c\"", "\"ab\"\"c\""}) {
+    const std::string line = quoted + SetLine().substr(SetLine().find(','));
+    auto read = ReadParameterFile(Version25(" 1 , 1 , 59 ", {line}));
+    ASSERT_TRUE(read.IsOk()) << quoted << read.Message();
+    EXPECT_EQ("ab", read.Value().list.sets[0].Name) << quoted;
+    const std::string written = WriteParameterFileBytes(read.Value().list, {1, 1}).Value();
+    EXPECT_NE(std::string::npos, written.find("\r\n\"ab\"," + SetLine().substr(SetLine().find(',') + 1)));
+  }
 }
 
 TEST(ParameterFile, EmptyFieldsReadAsZero) {

@@ -162,7 +162,9 @@ TEST(SafeWrite, ACrashBetweenAnyTwoStepsLeavesACompleteFileUnderTheName) {
     EXPECT_EQ(c.file, FileBytes(path)) << label;
     EXPECT_EQ(c.backup, FileBytes(folder / "work.bak")) << label;
     EXPECT_EQ(c.temporary != nullptr, fs::exists(folder / "work.tmp")) << label;
-    if (c.temporary) EXPECT_EQ(c.temporary, FileBytes(folder / "work.tmp")) << label;
+    if (c.temporary) {
+      EXPECT_EQ(c.temporary, FileBytes(folder / "work.tmp")) << label;
+    }
 
     ASSERT_TRUE(SafeWrite(path, "next").IsOk()) << label;
     EXPECT_EQ("next", FileBytes(path)) << label;

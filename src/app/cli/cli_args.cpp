@@ -27,7 +27,7 @@ std::string ParseOption(const std::string& name, const std::string& value, Evalu
     if (!v || (*v != 1 && *v != 2 && *v != 3)) return "--criterion は 1, 2, 3 のいずれかです";
     o.compressionCriterion = static_cast<int>(*v);
   } else if (name == "--fmlim") {
-    if (!v) return "--fmlim には数値 (N) を指定してください";
+    if (!v || *v < 0) return "--fmlim には 0 以上の数値 (N) を指定してください";
     o.fmLim = *v;
   } else {
     return "不明なオプションです: " + name;
@@ -35,7 +35,8 @@ std::string ParseOption(const std::string& name, const std::string& value, Evalu
   return "";
 }
 
-std::string ParseInput(const std::string& arg, EvaluateOptions& o) {
+// A file, or KEY=VALUE; each key at most once.
+std::string ParseInput(const std::string& arg, EvaluateOptions& o, std::vector<bool>& given) {
   const size_t eq = arg.find('=');
   if (eq == std::string::npos) {
     if (!o.file.empty()) return "ファイルは 1 つだけ指定してください: " + arg;
@@ -47,6 +48,8 @@ std::string ParseInput(const std::string& arg, EvaluateOptions& o) {
   const std::vector<std::string>& keys = InputKeys();
   for (size_t column = 0; column < keys.size(); ++column) {
     if (keys[column] != key) continue;
+    if (given[column]) return key + " が 2 回指定されています";
+    given[column] = true;
     const std::optional<double> v = ParseNumber(value);
     if (!v) return key + " の値が数値ではありません: " + value;
     const std::string expected = CheckCode(static_cast<int>(column), *v);
@@ -72,13 +75,19 @@ ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args) {
   ParsedEvaluate parsed;
   EvaluateOptions& o = parsed.options;
   o.inputs = DefaultStoredSet().Numbers;
+  std::vector<bool> given(InputKeys().size(), false);
+  bool optionsEnded = false;  // after "--" every argument is a file or KEY=VALUE
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && (arg == "--help" || arg == "-h")) {
       o.help = true;
       continue;
     }
-    if (arg.rfind("--", 0) == 0) {
+    if (!optionsEnded && arg.rfind("--", 0) == 0) {
       std::string name = arg, value;
       const size_t eq = arg.find('=');
       if (eq != std::string::npos) {
@@ -92,7 +101,7 @@ ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args) {
       }
       parsed.usageError = ParseOption(name, value, o);
     } else {
-      parsed.usageError = ParseInput(arg, o);
+      parsed.usageError = ParseInput(arg, o, given);
     }
     if (!parsed.usageError.empty()) return parsed;
   }

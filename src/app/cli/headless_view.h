@@ -27,7 +27,8 @@ class HeadlessView : public MainView {
   std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return {}; }
   void FocusField(Field) override {}
   void StartHandOffTimer(int) override {}
-  void ProcessPendingEvents() override {}
+  bool ShowProgress(int, int) override { return true; }
+  void EndProgress() override {}
   std::string PrintReport(const ReportMaker&) override { return "印刷できません"; }
   std::string WriteReportPdf(const ReportMaker&, const std::string&) override {
     return "PDFを書き出せません";

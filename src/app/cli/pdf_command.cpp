@@ -1,6 +1,7 @@
 #include "app/cli/pdf_command.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <ctime>
 #include <ostream>
 
@@ -9,6 +10,7 @@
 #include "presentation/print_report.h"
 #include "presentation/qt/page_painter.h"
 #include "workbook/file_access.h"
+#include "workbook/pdf_file.h"
 #include "main_window/main_state.h"
 #include "main_window/report_header.h"
 
@@ -20,15 +22,30 @@ const char* const kPdfHelp =
     "\n"
     "印刷と同じ報告書 (1 ページ目に姿勢図とグラフ、2 ページ目から計算結果の文章) を\n"
     "A4 の PDF ファイルに書き出します。セットはファイルを開いたときと同じ手順で表示・\n"
-    "計算します。既存のファイルはバックアップ (.bak) を残して置き換えます。\n"
+    "計算します。OUT が .pdf で終わらないときは .pdf を付けます。既存の PDF ファイルは\n"
+    "バックアップ (OUT.pdf.bak) を残して置き換えます。PDF でないファイルは置き換えません。\n"
     "終了状態: 0 完了、1 ファイルやセットが見つからない・書き込めない、2 入力値エラー、\n"
     "          64 引数の誤り。\n";
 
 namespace {
 
+// Qt's own notes at start-up (such as a missing XDG_RUNTIME_DIR) are no business of the
+// command's user; failures reach the user as the command's own messages.
+QtMessageHandler qtHandler = nullptr;
+
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  if (qtHandler) {
+    qtHandler(type, context, text);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+}
+
 // Fonts and text layout need a GUI application; without a display, the offscreen one.
 void EnsureGuiApplication() {
   if (QGuiApplication::instance()) return;
+  qtHandler = qInstallMessageHandler(KeepQtQuiet);
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -42,11 +59,9 @@ void EnsureGuiApplication() {
 }  // namespace
 
 int RunPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      out << kPdfHelp;
-      return kExitDone;
-    }
+  if (IsHelp(args)) {
+    out << kPdfHelp;
+    return kExitDone;
   }
   const WorkbookArgs a = ParseWorkbookArgs(args, true);
   std::string usage = a.usageError;
@@ -61,11 +76,14 @@ int RunPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::
   return RunOnShownSet(a, "pdf", err, [&](const MainState& s) {
     const ModelState& model = s.model;
     const ReportHeader header = ReportHeaderOf(s, std::time(nullptr));
-    const PrintStatus written = WriteReportPdf(
-        [&](const TextMetrics& metrics) {
-          return MakePrintRecording(model, CalcFigureDrawing(model), metrics, header);
-        },
-        PathFromUtf8(a.output));
+    const ReportPdf pdf = MakeReportPdf([&](const TextMetrics& metrics) {
+      return MakePrintRecording(model, CalcFigureDrawing(model), metrics, header);
+    });
+    const Status written =
+        pdf.status.IsOk()
+            ? WritePdfFile(PathFromUtf8(WithPdfExtension(a.output)),
+                           std::string_view(pdf.bytes.constData(), static_cast<size_t>(pdf.bytes.size())))
+            : Status::Failure(pdf.status.Message());
     if (!written.IsOk()) {
       err << "lumbatec-cli pdf: " << written.Message() << "\n";
       return kExitFailed;

@@ -14,8 +14,8 @@
 #include "workbook/file_access.h"
 #include "main_window/main_controller.h"
 #include "workbook/parameter_file.h"
-#include "main_window/path_text.h"
 #include "workbook/text_codec.h"
+#include "workbook/workbook_lock.h"
 
 namespace lumbatec {
 
@@ -33,14 +33,17 @@ const char* const kRecalcHelp =
     "全パラメータ再計算: すべてのセットを順に計算して結果を保存し、計算値を含めて\n"
     "ファイルを書き直します (一時ファイル .tmp とバックアップ .bak を経由)。\n"
     "入力値エラーのセットは以前の計算結果のままです。\n"
-    "終了状態: 0 完了、1 読み書きの失敗、64 引数の誤り。\n";
+    "読み込みから書き込みまでファイルをロックします (FILE.lock)。ほかのプログラムが\n"
+    "書き込み中なら 10 秒まで待ちます。読み込んだ後にファイルが変わったとき、読み取り\n"
+    "専用のとき、2000 件を超えるセットがあるとき、セットの多い一時ファイルが残って\n"
+    "いるときは書き込みません。\n"
+    "終了状態: 0 完了、1 読み書きの失敗・書き込まなかった、64 引数の誤り。\n";
 
 namespace {
 
 Result<ParameterFileContents> ReadList(const std::string& path) {
-  if (!FileExists(path)) {
-    return Result<ParameterFileContents>::Failure("ファイルがありません: " + path);
-  }
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(path)))
+    return Result<ParameterFileContents>::Failure(*why);
   return ReadParameterFileAt(PathFromUtf8(path));
 }
 
@@ -48,9 +51,14 @@ Result<ParameterFileContents> ReadList(const std::string& path) {
 
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection) {
   WorkbookArgs a;
+  bool optionsEnded = false;  // after "--" every argument is a file
   for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
       a.path = arg;
       continue;
@@ -97,12 +105,17 @@ int UsageError(const char* command, const std::string& message, std::ostream& er
   return kExitUsage;
 }
 
+}  // namespace
+
 bool IsHelp(const std::vector<std::string>& args) {
   for (const std::string& a : args) {
+    if (a == "--") return false;
     if (a == "--help" || a == "-h") return true;
   }
   return false;
 }
+
+namespace {
 
 // A controller holding the workbook as the main window holds it right after opening.
 struct Workbench {
@@ -146,6 +159,12 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
     err << "lumbatec-cli evaluate: " << read.Message() << "\n";
     return kExitFailed;
   }
+  if (read.Value().list.Count() == 0) {
+    err << "lumbatec-cli evaluate: 「" << path << "」にはセットがありません。\n";
+    return kExitFailed;
+  }
+  if (read.Value().moreSets)
+    err << "lumbatec-cli evaluate: 「" << path << "」には" << kMoreSetsThanRead << "。\n";
   InputForm form;
   form.cmbJG.index = options.compressionCriterion - 1;
   ModelState m;
@@ -225,23 +244,33 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const WorkbookArgs a = ParseWorkbookArgs(args, false);
   if (!a.usageError.empty()) return UsageError("recalc", a.usageError, err);
-  return RecalculateFile(a, err, [] {});
+  return RecalculateFile(a, err, [] {}, kRecalcLockWait);
 }
 
 int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
-                    const std::function<void()>& betweenReadAndWrite) {
-  Result<ParameterFileContents> read = ReadList(a.path);
-  if (!read.IsOk()) {
-    err << "lumbatec-cli recalc: " << read.Message() << "\n";
+                    const std::function<void()>& betweenReadAndWrite,
+                    std::chrono::milliseconds lockWait) {
+  const auto fail = [&](const std::string& message) {
+    err << "lumbatec-cli recalc: " << message << "\n";
     return kExitFailed;
-  }
-  if (read.Value().list.Count() == 0) {
-    err << "lumbatec-cli recalc: セットがありません\n";
-    return kExitFailed;
-  }
+  };
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.path))) return fail(*why);
   if (const std::optional<std::string> why = WhyReadOnly(PathFromUtf8(a.path))) {
-    err << "lumbatec-cli recalc: 「" << a.path << "」は読み取り専用です（" << *why
-        << "）。ファイルは書き込まれていません。\n";
+    return fail("「" + a.path + "」は読み取り専用です（" + *why +
+                "）。ファイルは書き込まれていません。");
+  }
+  // From the read to the write, no other program writes the file.
+  const Result<WorkbookLock> lock = WorkbookLock::Take(PathFromUtf8(a.path), lockWait);
+  if (!lock.IsOk()) return fail(lock.Message());
+  Result<ParameterFileContents> read = ReadList(a.path);
+  if (!read.IsOk()) return fail(read.Message());
+  if (read.Value().list.Count() == 0) {
+    err << "lumbatec-cli recalc: 「" << a.path << "」にはセットがありません。\n";
+    return kExitFailed;
+  }
+  if (read.Value().moreSets) {
+    err << "lumbatec-cli recalc: 「" << a.path << "」には" << kMoreSetsThanRead
+        << "。書き込むとそれらが失われるため、ファイルは書き込まれていません。\n";
     return kExitFailed;
   }
   Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);

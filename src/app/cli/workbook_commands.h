@@ -2,6 +2,7 @@
 // one set, recalculate and store the results of all sets.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -25,6 +26,8 @@ struct WorkbookArgs {
   std::string usageError;  // empty when the arguments are well formed
 };
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection);
+// Whether the arguments ask for the help text ("--help" or "-h" before any "--").
+bool IsHelp(const std::vector<std::string>& args);
 
 // Opens the file as the window does, shows the chosen set and hands the window's state to
 // body; reports a missing file, set or invalid inputs itself.
@@ -36,10 +39,15 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
                     std::ostream& err);
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// The recalc subcommand's work on well-formed arguments. betweenReadAndWrite runs after the
-// file was read and before the results are written (tests change the file there).
+// How long recalc waits while another program writes the file.
+inline constexpr std::chrono::milliseconds kRecalcLockWait{10000};
+
+// The recalc subcommand's work on well-formed arguments, holding the workbook's lock from
+// its read to its write. betweenReadAndWrite runs after the file was read and before the
+// results are written (tests change the file there).
 int RecalculateFile(const WorkbookArgs& args, std::ostream& err,
-                    const std::function<void()>& betweenReadAndWrite);
+                    const std::function<void()>& betweenReadAndWrite,
+                    std::chrono::milliseconds lockWait = kRecalcLockWait);
 
 extern const char* const kReportHelp;
 extern const char* const kRecalcHelp;

@@ -146,19 +146,19 @@ void DigitizerWindow::BuildPlayerControls() {
     QPushButton* button = Button(control.name, control.caption, nullptr);
     // As wide as the caption: 180 twips a character and a margin.
     const double width = QString::fromUtf8(control.caption).size() * 180 + 150;
-    Place(button, left, 6380, width, 300);
+    Place(button, left, 6330, width, 300);
     left += width + 20;
     w_.player.push_back(button);
   }
   w_.hsFramePosition = new QScrollBar(Qt::Horizontal, this);
   w_.hsFramePosition->setObjectName(QStringLiteral("hsFramePosition"));
-  Place(w_.hsFramePosition, 60, 6700, 5250, 150);
+  Place(w_.hsFramePosition, 60, 6650, 5250, 150);
   w_.lblFramePosition = new QLabel(this);
   w_.lblFramePosition->setObjectName(QStringLiteral("lblFramePosition"));
-  Place(w_.lblFramePosition, 60, 6860, 3600, 110);
+  Place(w_.lblFramePosition, 60, 6800, 3560, 175);
   w_.lblAviStatus = new QLabel(this);
   w_.lblAviStatus->setObjectName(QStringLiteral("lblAviStatus"));
-  Place(w_.lblAviStatus, 3700, 6860, 1610, 110);
+  Place(w_.lblAviStatus, 3630, 6800, 1680, 175);
   ConnectPlayerControls();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -138,7 +139,8 @@ int MainWindow::AskChoice(const Choice& choice) {
     buttons.push_back(box.addButton(Q(caption), QMessageBox::ActionRole));
   }
   const auto at = [&](int index) {
-    return buttons.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(buttons.size()) - 1)));
+    return buttons.at(
+        static_cast<size_t>(std::clamp(index, 0, static_cast<int>(buttons.size()) - 1)));
   };
   box.setDefaultButton(at(choice.defaultButton));
   box.setEscapeButton(at(choice.escapeButton));  // Esc and the close box
@@ -182,11 +184,33 @@ void MainWindow::FocusField(Field field) {
 
 void MainWindow::StartHandOffTimer(int milliseconds) { handOff_.start(milliseconds); }
 
-void MainWindow::ProcessPendingEvents() {
+bool MainWindow::ShowProgress(int done, int total) {
+  if (!progress_) {
+    progress_ =
+        std::make_unique<QProgressDialog>(QString(), QStringLiteral("キャンセル"), 0, total, this);
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setWindowTitle(QStringLiteral("全計算"));
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progressRepaints_ = RepaintThrottle(std::chrono::milliseconds(100));
+  }
+  if (done < total && !progressRepaints_.Due(RepaintThrottle::Clock::now())) {
+    return !progress_->wasCanceled();
+  }
+  progress_->setLabelText(
+      QStringLiteral("姿勢パラメータセットを再計算しています（%1／%2）").arg(done).arg(total));
   Sync();
-  // Repaint and stay responsive, but take no clicks while a command runs.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  progress_->setValue(done);
+  progress_->show();
+  // Repaint and take the cancel button; the dialog is window-modal, so no other click
+  // reaches the window while the command runs.
+  QCoreApplication::processEvents();
+  return !progress_->wasCanceled();
 }
+
+void MainWindow::EndProgress() { progress_.reset(); }
 
 // --- Modal hooks ---
 

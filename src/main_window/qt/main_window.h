@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +19,12 @@
 #include "digitizer/qt/digitizer_window.h"
 #include "main_window/main_controller.h"
 #include "main_window/qt/main_widgets.h"
+#include "main_window/qt/repaint_throttle.h"
 
 class QDialog;
 class QFileDialog;
 class QMenu;
+class QProgressDialog;
 
 namespace lumbatec {
 
@@ -54,7 +57,8 @@ class MainWindow : public QMainWindow, public MainView {
   std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
   void FocusField(Field field) override;
   void StartHandOffTimer(int milliseconds) override;
-  void ProcessPendingEvents() override;
+  bool ShowProgress(int done, int total) override;
+  void EndProgress() override;
   std::string PrintReport(const ReportMaker& maker) override;
   std::string WriteReportPdf(const ReportMaker& maker, const std::string& path) override;
   // The digitizer window (main_window_digitizer.cpp).
@@ -111,6 +115,8 @@ class MainWindow : public QMainWindow, public MainView {
   MainController controller_;
   MainWidgets w_;
   QTimer handOff_;
+  std::unique_ptr<QProgressDialog> progress_;  // while a command works over many sets
+  RepaintThrottle progressRepaints_{std::chrono::milliseconds(100)};
   QPointer<DigitizerWindow> digitizer_;
   bool started_ = false;
   QSize lastCanvasSize_;

@@ -4,6 +4,7 @@
 
 #include "presentation/qt/page_painter.h"
 #include "workbook/file_access.h"
+#include "workbook/pdf_file.h"
 #include "main_window/qt/main_window.h"
 
 namespace lumbatec {
@@ -17,7 +18,11 @@ std::string MainWindow::PrintReport(const ReportMaker& maker) {
 }
 
 std::string MainWindow::WriteReportPdf(const ReportMaker& maker, const std::string& path) {
-  return ::lumbatec::WriteReportPdf(maker, PathFromUtf8(path)).Message();
+  const ReportPdf pdf = MakeReportPdf(maker);
+  if (!pdf.status.IsOk()) return pdf.status.Message();
+  return WritePdfFile(PathFromUtf8(path), std::string_view(pdf.bytes.constData(),
+                                                           static_cast<size_t>(pdf.bytes.size())))
+      .Message();
 }
 
 }  // namespace lumbatec

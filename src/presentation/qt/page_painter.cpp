@@ -11,14 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 #include "presentation/qt/display_list_painter.h"
 #include "presentation/qt/pdf_text_map.h"
-
-namespace fs = std::filesystem;
 
 namespace lumbatec {
 namespace {
@@ -42,71 +38,6 @@ PaintOptions PageOptions(const QPaintDevice& device) {
   options.lineWidth = std::max(1.0, device.logicalDpiX() * kLineWidthMm / 25.4);
   options.antialiasing = false;
   return options;
-}
-
-// std::filesystem::path::u8string gives std::u8string in C++20.
-std::string Utf8(const fs::path& path) {
-  const std::u8string s = path.u8string();
-  return std::string(s.begin(), s.end());
-}
-
-bool WriteWholeFile(const fs::path& path, const QByteArray& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.constData(), bytes.size());
-  out.flush();
-  return static_cast<bool>(out);
-}
-
-fs::path Sibling(const fs::path& path, const char* extension) {
-  fs::path sibling = path;
-  sibling += extension;
-  return sibling;
-}
-
-bool IsNonFile(const fs::path& path) {
-  std::error_code ignored;
-  const fs::file_status status = fs::status(path, ignored);
-  return fs::exists(status) && !fs::is_regular_file(status);
-}
-
-// Temporary file first, then the old file becomes the backup, then the new one takes its
-// place; on failure the old file is put back.
-PrintStatus ReplaceFile(const fs::path& path, const QByteArray& bytes) {
-  const std::string quoted = "「" + Utf8(path) + "」";
-  const std::string advice =
-      "保存先のフォルダーがあるか、書き込みの権限と空き容量を確かめてください。";
-  const fs::path temporary = Sibling(path, ".tmp");
-  const fs::path backup = Sibling(path, ".bak");
-  if (IsNonFile(path)) {
-    return PrintStatus::Failure(quoted + "はファイルではないため、保存できませんでした。");
-  }
-  std::error_code error;
-  if (IsNonFile(temporary) || IsNonFile(backup)) {
-    return PrintStatus::Failure(quoted + "の一時ファイルかバックアップの名前がファイルでない" +
-                                "もので使われているため、保存できませんでした。");
-  }
-  fs::remove(temporary, error);
-  if (!WriteWholeFile(temporary, bytes)) {
-    fs::remove(temporary, error);
-    return PrintStatus::Failure(quoted + "に書き込めませんでした。" + advice);
-  }
-  const bool hadFile = fs::exists(path, error);
-  if (hadFile) {
-    fs::rename(path, backup, error);
-    if (error) {
-      fs::remove(temporary, error);
-      return PrintStatus::Failure(quoted + "をバックアップに切り替えられませんでした。" + advice);
-    }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    if (hadFile) fs::rename(backup, path, ignored);
-    fs::remove(temporary, ignored);
-    return PrintStatus::Failure(quoted + "を保存できませんでした。" + advice);
-  }
-  return PrintStatus::Ok();
 }
 
 }  // namespace
@@ -180,21 +111,24 @@ PrintStatus PrintRecordingTo(QPagedPaintDevice& device, const RecordingMaker& ma
   return PlayRecording(make(metrics), device);
 }
 
-PrintStatus WriteReportPdf(const RecordingMaker& make, const fs::path& path) {
-  QByteArray bytes;
+ReportPdf MakeReportPdf(const RecordingMaker& make) {
+  ReportPdf pdf;
   {
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&pdf.bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setCreator(QStringLiteral("Lumbatec"));
     writer.setTitle(QStringLiteral("Lumbatec"));
-    const PrintStatus status = PrintRecordingTo(writer, make);
-    if (!status.IsOk()) return status;
+    pdf.status = PrintRecordingTo(writer, make);
   }
-  if (bytes.isEmpty()) return PrintStatus::Failure("PDFを作成できませんでした。");
-  PreferReportCodePoints(bytes);
-  return ReplaceFile(path, bytes);
+  if (!pdf.status.IsOk()) {
+    pdf.bytes.clear();
+  } else if (pdf.bytes.isEmpty()) {
+    pdf.status = PrintStatus::Failure("PDFを作成できませんでした。");
+  }
+  PreferReportCodePoints(pdf.bytes);
+  return pdf;
 }
 
 }  // namespace lumbatec

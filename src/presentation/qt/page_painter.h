@@ -3,12 +3,12 @@
 // the text metrics the layout measures with on that device.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -77,10 +77,12 @@ using RecordingMaker = std::function<PageRecording(const TextMetrics&)>;
 // The whole print on one device: page layout, metrics of that device, the recording, play.
 PrintStatus PrintRecordingTo(QPagedPaintDevice& device, const RecordingMaker& make);
 
-// Writes the report as an A4 PDF file with selectable text, which copies as the report's own
-// characters ("～", not "〜"). An existing file is replaced
-// through a temporary file beside it ("<name>.tmp") and kept as the one backup
-// ("<name>.bak"); on failure the old file stays as it was.
-PrintStatus WriteReportPdf(const RecordingMaker& make, const std::filesystem::path& path);
+// The report as an A4 PDF document with selectable text, which copies as the report's own
+// characters ("～", not "〜"). The caller writes the bytes to a file.
+struct ReportPdf {
+  QByteArray bytes;  // empty on failure
+  PrintStatus status = PrintStatus::Ok();
+};
+ReportPdf MakeReportPdf(const RecordingMaker& make);
 
 }  // namespace lumbatec

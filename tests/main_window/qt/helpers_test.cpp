@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "main_window/qt/file_filter.h"
+#include "main_window/qt/repaint_throttle.h"
 #include "main_window/qt/window_placement.h"
 
 namespace lumbatec {
@@ -39,6 +40,17 @@ class HelperTest : public QObject {
     const WindowPlaces p = PlaceWindows(QRect(0, 0, 1024, 740), QSize(970, 720), QSize(540, 700));
     QCOMPARE(p.main, QPoint(0, 0));
     QCOMPARE(p.result, QPoint(1024 - 540, 0));  // kept on the screen
+  }
+
+  void repaintsComeAtMostOncePerInterval() {
+    using namespace std::chrono_literals;
+    RepaintThrottle throttle(100ms);
+    const RepaintThrottle::Clock::time_point t0{};
+    QVERIFY(throttle.Due(t0));
+    QVERIFY(!throttle.Due(t0 + 99ms));
+    QVERIFY(throttle.Due(t0 + 100ms));
+    QVERIFY(!throttle.Due(t0 + 150ms));
+    QVERIFY(throttle.Due(t0 + 250ms));
   }
 
   void theDefaultScaleFitsTheScreen() {

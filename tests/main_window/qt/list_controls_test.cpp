@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "main_window/qt/name_combo_box.h"
@@ -116,6 +118,31 @@ class ListControlsTest : public QObject {
     QCOMPARE(S().list.current, 2);
     QCOMPARE(W().Text(Field::Lw), QStringLiteral("25"));
     QCOMPARE(NameBox()->currentText(), QStringLiteral("a"));
+  }
+
+  // Issue 8: the progress dialog's cancel button stops the recalculation; the sets done
+  // keep their new results and a message says how many.
+  void recalculatingAllCanBeCancelled() {
+    for (int i = 0; i < 3; ++i) StoreAs(QString::number(i));
+    W().Controller().MutableState().settings.SaveResults = 2;
+    for (StoredSet& set : W().Controller().MutableState().list.sets) set.Results[0] = 1;
+    QTimer::singleShot(0, &W(), [this] {
+      auto* progress = W().findChild<QProgressDialog*>(QStringLiteral("progress"));
+      QVERIFY(progress);
+      QCOMPARE(progress->findChild<QPushButton*>()->text(), QStringLiteral("キャンセル"));
+      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QAction* recalculateAll = W().findChild<QAction*>(QStringLiteral("AllReCalc"));
+    recalculateAll->setEnabled(true);  // as the options dialog's "保存する" leaves it
+    recalculateAll->trigger();
+    QVERIFY(!W().findChild<QProgressDialog*>(QStringLiteral("progress")));
+    QVERIFY(!W().boxes.empty());
+    QCOMPARE(W().boxes.back().title, QStringLiteral("全計算"));
+    QVERIFY2(W().boxes.back().text.contains(QStringLiteral("1件")),
+             qPrintable(W().boxes.back().text));
+    QVERIFY(Stored(1).Results[0] != 1);
+    QCOMPARE(Stored(2).Results[0], 1.0f);
+    QCOMPARE(Stored(3).Results[0], 1.0f);
   }
 
   void theSetNumberArrowsStepFromTheNumberShown() {
