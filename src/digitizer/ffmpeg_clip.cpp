@@ -111,32 +111,52 @@ AVRational FfmpegClip::FrameRate() const {
 }
 
 // MP4, MOV and AVI read an index of every packet from the file; other demuxers only note
-// some key frames, or those they have passed.
+// some key frames, or those they have passed. An AVI repeats a frame by an empty chunk (a
+// recording slower than the rate in its header, a copy of a stream with finer timestamps);
+// its length counts those chunks, its index leaves them out, so there the index is complete
+// when it reaches the end of the stream.
 bool FfmpegClip::HasCompleteIndex() const {
-  const AVStream* stream = MutableStream();
-  return stream->nb_frames > 0 && avformat_index_get_entries_count(stream) == stream->nb_frames;
+  AVStream* stream = MutableStream();
+  const int entries = avformat_index_get_entries_count(stream);
+  if (stream->nb_frames <= 0 || entries <= 0 || entries > stream->nb_frames) return false;
+  if (entries == stream->nb_frames) return true;
+  if (stream->duration == AV_NOPTS_VALUE) return false;
+  const std::int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+  std::int64_t longestStep = 1;
+  for (int i = 1; i < entries; ++i) {
+    longestStep = std::max(longestStep, avformat_index_get_entry(stream, i)->timestamp -
+                                            avformat_index_get_entry(stream, i - 1)->timestamp);
+  }
+  return avformat_index_get_entry(stream, entries - 1)->timestamp + longestStep >=
+         start + stream->duration;
 }
 
-std::int64_t FfmpegClip::IndexedPacketsInFile() const {
+std::vector<std::int64_t> FfmpegClip::IndexedTimestampsInFile() const {
   AVStream* stream = MutableStream();
-  if (!HasCompleteIndex()) return -1;
+  if (!HasCompleteIndex()) return {};
   const int entries = avformat_index_get_entries_count(stream);
   const std::int64_t fileSize = format_->pb ? avio_size(format_->pb) : -1;
-  std::int64_t count = 0;
+  std::vector<std::int64_t> timestamps;
+  timestamps.reserve(static_cast<std::size_t>(entries));
   bool cutOff = false;
   for (int i = 0; i < entries; ++i) {
     const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
     if ((entry->flags & AVINDEX_DISCARD_FRAME) != 0) continue;
     if (fileSize < 0 || entry->pos + entry->size <= fileSize) {
-      ++count;
+      timestamps.push_back(entry->timestamp);
     } else {
       cutOff = true;
     }
   }
+  std::sort(timestamps.begin(), timestamps.end());
   // The packets kept are the first ones in decoding order. Frames shown later than them
   // by reordering may be among those cut off, so the count stops before the reorder depth.
-  if (cutOff) count -= std::max(codec_->has_b_frames, stream->codecpar->video_delay);
-  return std::max<std::int64_t>(count, 0);
+  if (cutOff) {
+    const auto depth = static_cast<std::size_t>(
+        std::max(0, std::max(codec_->has_b_frames, stream->codecpar->video_delay)));
+    timestamps.resize(timestamps.size() - std::min(depth, timestamps.size()));
+  }
+  return timestamps;
 }
 
 std::optional<std::int64_t> FfmpegClip::IndexedKeyFrameAtOrBefore(std::int64_t ts) const {

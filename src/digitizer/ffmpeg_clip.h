@@ -13,6 +13,7 @@ extern "C" {
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "workbook/file_result.h"
 
@@ -51,9 +52,10 @@ class FfmpegClip {
   bool TimestampsSurviveSeeks() const { return (format_->iformat->flags & AVFMT_TS_DISCONT) == 0; }
   // Frames per second as the container and the codec tell it; 0/1 when unknown.
   AVRational FrameRate() const;
-  // Packets of the stream that the demuxer's own index lists and whose data lies inside the
-  // file (a cut-off file lists more than it holds); -1 without a complete index.
-  std::int64_t IndexedPacketsInFile() const;
+  // Timestamps of the stream's packets that the demuxer's own index lists and whose data lies
+  // inside the file (a cut-off file lists more than it holds), in ascending order; empty
+  // without a complete index.
+  std::vector<std::int64_t> IndexedTimestampsInFile() const;
   // Timestamp of the last key frame at or before ts that the demuxer's own index knows;
   // none without one.
   std::optional<std::int64_t> IndexedKeyFrameAtOrBefore(std::int64_t ts) const;

@@ -5,7 +5,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "digitizer/decoded_frame_cache.h"
 #include "digitizer/ffmpeg_clip.h"
@@ -39,6 +41,11 @@ struct FfmpegVideoSource::Impl {
   // seek (or are missing): going back means decoding again from the first frame.
   bool counted = false;
   std::int64_t ts0 = 0;  // timestamp of frame 0
+  // Timestamps of the frames the file holds, ascending, where the container indexes them
+  // (AVI, MP4, MOV): frame n is the n-th frame shown, even where frames are not evenly
+  // spaced. Empty elsewhere: frame n then lies n frame durations after frame 0.
+  std::vector<std::int64_t> times;
+  std::int64_t firstPosition = 0;  // the place of frame 0's timestamp in times
   int frameCount = 0;
   int width = 0;
   int height = 0;
@@ -47,8 +54,34 @@ struct FfmpegVideoSource::Impl {
   explicit Impl(std::unique_ptr<FfmpegClip> c)
       : clip(std::move(c)), converter(UprightQuarterTurns(clip->Stream())) {}
 
+  std::int64_t FrameDurations(std::int64_t n) const {
+    return av_rescale_q(n, av_inv_q(rate), timeBase);
+  }
+
   std::int64_t TimestampOf(std::int64_t n) const {
-    return ts0 + av_rescale_q(n, av_inv_q(rate), timeBase);
+    if (times.empty()) return ts0 + FrameDurations(n);
+    const auto last = static_cast<std::int64_t>(times.size()) - 1;
+    const std::int64_t i = n + firstPosition;
+    if (i < 0) return times.front() + FrameDurations(i);
+    if (i > last) return times.back() + FrameDurations(i - last);
+    return times[static_cast<std::size_t>(i)];
+  }
+
+  // Whole frame durations from one timestamp to a later one, rounded to the nearest.
+  std::int64_t DurationsBetween(std::int64_t from, std::int64_t to) const {
+    return av_rescale_q_rnd(to - from, timeBase, av_inv_q(rate),
+                            static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+  }
+
+  // The place in times of the frame shown at ts: the nearest timestamp; before the first
+  // and after the last one (frames held back by reordering) counted on in frame durations.
+  std::int64_t PositionOf(std::int64_t ts) const {
+    if (ts <= times.front()) return -DurationsBetween(ts, times.front());
+    if (ts >= times.back())
+      return static_cast<std::int64_t>(times.size()) - 1 + DurationsBetween(times.back(), ts);
+    const auto after = std::lower_bound(times.begin(), times.end(), ts);
+    const auto nearest = *after - ts <= ts - *std::prev(after) ? after : std::prev(after);
+    return nearest - times.begin();
   }
 
   // The frame's number from its timestamp. A frame without one follows the frame before;
@@ -57,9 +90,7 @@ struct FfmpegVideoSource::Impl {
     const std::int64_t ts = frame.best_effort_timestamp;
     if (counted) return lastDecoded + 1;
     if (ts == AV_NOPTS_VALUE) return lastDecoded >= 0 ? lastDecoded + 1 : -1;
-    const std::int64_t n =
-        av_rescale_q_rnd(ts - ts0, timeBase, av_inv_q(rate),
-                         static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+    const std::int64_t n = times.empty() ? DurationsBetween(ts0, ts) : PositionOf(ts) - firstPosition;
     return static_cast<int>(std::clamp<std::int64_t>(n, -1, std::numeric_limits<int>::max()));
   }
 
@@ -130,11 +161,32 @@ struct FfmpegVideoSource::Impl {
   }
 
   int CountFrames(const std::string& path) const {
-    const std::int64_t indexed = clip->IndexedPacketsInFile();
-    std::int64_t count = indexed >= 0 ? indexed : clip->Stream().nb_frames;
+    std::int64_t count =
+        !times.empty() ? static_cast<std::int64_t>(times.size()) : clip->Stream().nb_frames;
     // MPEG program streams and Matroska do not store a frame count.
     if (count <= 0) count = CountVideoPackets(path, clip->Stream().index);
     return static_cast<int>(std::clamp<std::int64_t>(count, 1, std::numeric_limits<int>::max()));
+  }
+
+  // Takes the frames' timestamps from the container's index. Where frames lie further apart
+  // than the header's rate says (an AVI recorded slower than its rate, repeating frames by
+  // empty chunks), the clip plays its frames at their mean rate over its length.
+  void IndexFrames() {
+    times = clip->IndexedTimestampsInFile();
+    if (times.empty() || counted) return;
+    firstPosition = PositionOf(ts0);
+    const std::int64_t oneFrame = std::max<std::int64_t>(1, FrameDurations(1));
+    bool gaps = false;
+    for (std::size_t i = 1; i < times.size() && !gaps; ++i)
+      gaps = 2 * (times[i] - times[i - 1]) > 3 * oneFrame;
+    const std::int64_t length = clip->Stream().duration;
+    if (gaps && length > 0 && length != AV_NOPTS_VALUE) {
+      rate = av_div_q(AVRational{static_cast<int>(times.size()), 1},
+                      av_mul_q(AVRational{static_cast<int>(std::min<std::int64_t>(
+                                              length, std::numeric_limits<int>::max())),
+                                          1},
+                               timeBase));
+    }
   }
 };
 
@@ -160,6 +212,7 @@ Result<std::unique_ptr<FfmpegVideoSource>> FfmpegVideoSource::Open(const std::st
   const bool sideways = UprightQuarterTurns(impl->clip->Stream()) % 2 == 1;
   impl->width = sideways ? first->height : first->width;
   impl->height = sideways ? first->width : first->height;
+  impl->IndexFrames();
   impl->frameCount = impl->CountFrames(path);
   return R(std::unique_ptr<FfmpegVideoSource>(new FfmpegVideoSource(std::move(impl))));
 }

@@ -1,6 +1,7 @@
 #include "app/cli/pose_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
@@ -99,9 +100,14 @@ TEST(CliPose, PrintsTheProposalOfThePoseModule) {
 fs::path PhotoClip() {
   const fs::path clip = fs::temp_directory_path() / "cli-pose-photo-30f.avi";
   if (!fs::exists(clip)) {
+    // Made under a name of this process and renamed into place, so that test processes
+    // running at the same time never read half a clip.
+    const fs::path partial = clip.string() + "." + std::to_string(::getpid()) + ".avi";
     const std::string command = "ffmpeg -v error -y -framerate 30 -loop 1 -i " + kMessi.string() +
-                                " -frames:v 30 -c:v mjpeg -q:v 3 " + clip.string();
+                                " -frames:v 30 -c:v mjpeg -q:v 3 " + partial.string();
     EXPECT_EQ(0, std::system(command.c_str())) << command;
+    std::error_code renamed;
+    fs::rename(partial, clip, renamed);
   }
   return clip;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,8 @@ TEST(VideoSource, FramesOutsideTheClipAreRefusedWithAMessage) {
 }
 
 TEST(VideoSource, AFileThatIsNoVideoIsRefusedWithAMessage) {
-  const fs::path folder = fs::temp_directory_path() / "lumbatec-test-clips";
+  const fs::path folder = fs::temp_directory_path() /
+                          ("lumbatec-not-a-video-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path text = folder / "not-a-video.avi";
   std::ofstream(text) << "RIFF but nothing of a video\n";
@@ -98,6 +100,7 @@ TEST(VideoSource, AFileThatIsNoVideoIsRefusedWithAMessage) {
     EXPECT_FALSE(source.IsOk()) << path;
     EXPECT_FALSE(source.Message().empty());
   }
+  fs::remove_all(folder);
 }
 
 // A recording cut off (a full card, a copy broken off) shows the frames it holds, exactly,
@@ -111,7 +114,9 @@ TEST(VideoSource, ACutOffFileShowsTheFramesItHolds) {
   for (const ClipRecipe& recipe : cases) {
     SCOPED_TRACE(recipe.name);
     const fs::path whole = MakeClip(recipe);
-    const fs::path cut = whole.parent_path() / (std::string("cut-") + whole.filename().string());
+    // A copy of this process's own: the clip folder is shared by every test process.
+    const fs::path cut = whole.parent_path() / ("cut-" + std::to_string(::getpid()) + "-" +
+                                                whole.filename().string());
     fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
     fs::resize_file(cut, fs::file_size(whole) * 6 / 10);
 
@@ -130,6 +135,7 @@ TEST(VideoSource, ACutOffFileShowsTheFramesItHolds) {
     EXPECT_EQ(source.FrameCount(), readable);
     EXPECT_EQ(ReadFrameNumber(source.Read(readable - 1).Value()), readable - 1);
     EXPECT_EQ(ReadFrameNumber(source.Read(0).Value()), 0);
+    fs::remove(cut);
   }
 }
 

@@ -44,7 +44,7 @@ inline constexpr const char* kH264Gop250 =
 
 // The containers and codecs analysts bring: camera AVI, phone MP4 and MOV with long
 // key-frame intervals, MPEG program streams, Matroska; a clip at 29.97 frames per second and
-// one recorded sideways.
+// one recorded sideways; AVIs whose frames are not evenly spaced in the file.
 inline const ClipRecipe kAviMjpeg = {"AviMjpeg", ".avi", "30", 90, "-c:v mjpeg -q:v 2"};
 inline const ClipRecipe kMp4H264Gop250 = {"Mp4H264Gop250", ".mp4", "30", 400, kH264Gop250};
 inline const ClipRecipe kMp4At29_97 = {
@@ -68,6 +68,13 @@ inline const ClipRecipe kClips[] = {
     kMp4At29_97,
     {"MkvH264", ".mkv", "30", 300, kH264Gop250},
     kMp4RotationTag,
+    // AVIs that repeat a frame by an empty chunk, which the AVI's length counts (issue 12):
+    // 25 frames a second written at 30 (a 30-frame clip was reported as 36 frames), and a
+    // stream whose time base is finer than its frames.
+    {"AviMjpegRepeatedFrames", ".avi", "25", 30, "-r 30 -fps_mode vfr -c:v mjpeg -q:v 2"},
+    {"AviMpeg4BFramesRepeatedFrames", ".avi", "25", 150,
+     "-r 30 -fps_mode passthrough -c:v mpeg4 -q:v 2 -bf 2 -g 30"},
+    {"AviMpeg4FineTimeBase", ".avi", "30", 150, "-c:v mpeg4 -q:v 2 -bf 2 -g 30 -enc_time_base 1:60"},
 };
 
 // Makes the clip unless it exists; an empty path (which no video source opens) when ffmpeg
@@ -84,7 +91,9 @@ inline std::filesystem::path MakeClip(const ClipRecipe& recipe) {
   const fs::path clip = folder / (std::string(recipe.name) + "-" + key + recipe.suffix);
   if (fs::exists(clip)) return clip;
   fs::create_directories(folder);
-  // Written under a name of this process first, so that parallel tests never see half a clip.
+  // Written under a name of this process first and renamed into place in one step, so that
+  // test processes running at the same time (ctest -j, other build trees) never see half a
+  // clip; two of them making the same clip at once both write a whole one.
   const fs::path partial = folder / (std::string(recipe.name) + "-" + key + "-" +
                                      std::to_string(::getpid()) + recipe.suffix);
   const std::string ffmpeg = "ffmpeg -hide_banner -loglevel error -y ";
