@@ -11,6 +11,7 @@
 #endif
 
 #include "workbook/file_access.h"
+#include "workbook/workbook_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -105,7 +106,8 @@ fs::path TemporaryPath(const fs::path& path) { return SiblingPath(path, ".tmp");
 fs::path BackupPath(const fs::path& path) { return SiblingPath(path, ".bak"); }
 fs::path LockPath(const fs::path& path) { return SiblingPath(path, ".lock"); }
 
-Status SafeWrite(const fs::path& requested, std::string_view bytes, const SafeWriteProbe& probe) {
+Status SafeWrite(const fs::path& requested, std::string_view bytes, const SafeWriteProbe& probe,
+                 std::chrono::milliseconds lockWait) {
   const fs::path path = ResolveLinks(requested);
   const fs::path temporary = TemporaryPath(path);
   const fs::path backup = BackupPath(path);
@@ -117,6 +119,8 @@ Status SafeWrite(const fs::path& requested, std::string_view bytes, const SafeWr
       return Status::Failure(Quoted(sibling) + "がファイルではないため、" + Quoted(requested) +
                              "を保存できませんでした。");
   }
+  const Result<WorkbookLock> lock = WorkbookLock::Take(path, lockWait);
+  if (!lock.IsOk()) return Status::Failure(lock.Message());
   std::error_code error;
   const fs::file_status old = fs::status(path, error);
   const bool hadFile = fs::is_regular_file(old);

@@ -4,6 +4,7 @@
 // in one atomic rename.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -31,12 +32,18 @@ enum class SafeWriteStep {
 // tests of what a crash between two steps leaves behind).
 using SafeWriteProbe = std::function<bool(SafeWriteStep)>;
 
+// How long SafeWrite waits while another program replaces the same file.
+inline constexpr std::chrono::milliseconds kSafeWriteLockWait{5000};
+
 // Writes bytes to the file at path. A symbolic link is followed: the file it points at is
 // replaced (the temporary file and the backup lie beside that file) and the link stays. The
 // new file keeps the permission bits of the old one. A file without write permission, or
-// something other than a file at path, is refused. On failure the old file and its backup
-// are left as they were and the result carries a Japanese message.
+// something other than a file at path, is refused. The file's WorkbookLock is held from the
+// temporary file to the rename: a temporary file found then is a leftover, never the work of
+// a writer still running. On failure the old file and its backup are left as they were and
+// the result carries a Japanese message.
 Status SafeWrite(const std::filesystem::path& path, std::string_view bytes,
-                 const SafeWriteProbe& probe = {});
+                 const SafeWriteProbe& probe = {},
+                 std::chrono::milliseconds lockWait = kSafeWriteLockWait);
 
 }  // namespace lumbatec

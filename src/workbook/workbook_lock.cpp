@@ -1,6 +1,7 @@
 #include "workbook/workbook_lock.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,24 +20,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Who took a lock: a child made by fork holds nothing, and another thread of the program
+// waits as another program would.
+struct Owner {
+  long process = 0;
+  std::thread::id thread;
+  friend bool operator==(const Owner&, const Owner&) = default;
+};
+
 struct HeldLock {
   int fd = -1;
   int count = 0;
-  long owner = 0;  // the process that took it (a child made by fork holds nothing)
+  Owner owner;
 };
 
-long ThisProcess() {
+Owner ThisThread() {
 #ifndef _WIN32
-  return static_cast<long>(::getpid());
+  return {static_cast<long>(::getpid()), std::this_thread::get_id()};
 #else
-  return 0;
+  return {0, std::this_thread::get_id()};
 #endif
 }
 
-// The locks this program holds, by lock file.
+// The locks this program holds, by lock file; HeldMutex guards the map.
 std::map<fs::path, HeldLock>& Held() {
   static std::map<fs::path, HeldLock> held;
   return held;
+}
+std::mutex& HeldMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// Counts one more taking when this thread holds the lock already.
+bool TakenAgain(const fs::path& path) {
+  const std::lock_guard<std::mutex> guard(HeldMutex());
+  const auto found = Held().find(path);
+  if (found == Held().end() || found->second.count == 0 || !(found->second.owner == ThisThread()))
+    return false;
+  ++found->second.count;
+  return true;
+}
+
+void NoteTaken(const fs::path& path, int fd) {
+  const std::lock_guard<std::mutex> guard(HeldMutex());
+  Held()[path] = {fd, 1, ThisThread()};
 }
 
 #ifndef _WIN32
@@ -61,20 +89,15 @@ bool StillNamed(int fd, const fs::path& path) {
 
 Result<WorkbookLock> WorkbookLock::Take(const fs::path& workbook, std::chrono::milliseconds wait) {
   const fs::path path = LockPath(ResolveLinks(workbook));
-  HeldLock& held = Held()[path];
-  if (held.count > 0 && held.owner == ThisProcess()) {
-    ++held.count;
-    return WorkbookLock(path);
-  }
-  held = {};
+  if (TakenAgain(path)) return WorkbookLock(path);
 #ifndef _WIN32
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-      Held().erase(path);
-      return Result<WorkbookLock>::Failure("ロックファイル「" + Utf8FromPath(path) +
-                                           "」を作れませんでした。フォルダーに書き込めるか確かめてください。");
+      return Result<WorkbookLock>::Failure(
+          "ロックファイル「" + Utf8FromPath(path) +
+          "」を作れませんでした。保存先のフォルダーがあるか、書き込みの権限を確かめてください。");
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       if (!StillNamed(fd, path)) {  // let go and removed meanwhile: take the new one
@@ -83,14 +106,14 @@ Result<WorkbookLock> WorkbookLock::Take(const fs::path& workbook, std::chrono::m
       }
       // The holder's number only helps the messages of those who wait.
       const std::string pid = std::to_string(::getpid()) + "\n";
-      if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) held.fd = fd;
-      held = {fd, 1, ThisProcess()};
+      [[maybe_unused]] const bool noted =
+          ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) > 0;
+      NoteTaken(path, fd);
       return WorkbookLock(path);
     }
     const std::string holder = HolderOf(fd);
     ::close(fd);
     if (std::chrono::steady_clock::now() >= deadline) {
-      Held().erase(path);
       return Result<WorkbookLock>::Failure(
           "「" + Utf8FromPath(workbook.filename()) + "」は、ほかのプログラム" +
           (holder.empty() ? "" : "（プロセス番号 " + holder + "）") +
@@ -100,13 +123,14 @@ Result<WorkbookLock> WorkbookLock::Take(const fs::path& workbook, std::chrono::m
   }
 #else
   (void)wait;
-  held = {-1, 1, ThisProcess()};
+  NoteTaken(path, -1);
   return WorkbookLock(path);
 #endif
 }
 
 WorkbookLock::~WorkbookLock() {
   if (path_.empty()) return;
+  const std::lock_guard<std::mutex> guard(HeldMutex());
   auto found = Held().find(path_);
   if (found == Held().end() || --found->second.count > 0) return;
 #ifndef _WIN32

@@ -1,8 +1,11 @@
 // The lock that keeps two programs (two lumbatec-cli recalc, or the window and recalc) from
 // writing one workbook at the same time: an advisory lock on "<name>.lock" beside the
 // workbook (beside its link target), which holds the process number of its holder and is
-// removed when the lock is let go. Taken again by the program that holds it, the lock is
-// counted, not waited for. (Without advisory locks, on Windows, taking it always succeeds.)
+// removed when the lock is let go. The window and recalc hold it from the check (or the
+// read) of the file to its write; SafeWrite takes it for every file it replaces, so that no
+// writer ever removes or renames the temporary file of another. Taken again by the thread
+// that holds it, the lock is counted, not waited for. (Without advisory locks, on Windows,
+// taking it always succeeds.)
 #pragma once
 
 #include <chrono>

@@ -36,7 +36,11 @@ CliRun RunCli(Command command, const std::vector<std::string>& args) {
 
 // A workbook of three sets: the default, one with a blank trunk angle, one sitting.
 struct WorkbookFile {
-  fs::path folder = fs::temp_directory_path() / "lumbatec_cli_workbook";
+  // One folder per test: ctest runs the tests of this file side by side.
+  fs::path folder = fs::temp_directory_path() /
+                    (std::string("lumbatec_cli_workbook_") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
+                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path path = folder / "three.pdt";
 
   WorkbookFile() {

@@ -14,6 +14,21 @@ namespace fs = std::filesystem;
 
 const std::string kWorkbook = std::string(LUMBATEC_TEST_DATA) + "/workbook/inputs_only.pdt";
 
+// A fresh folder for the running test, named after it (ctest runs the tests side by side in
+// processes of their own), removed afterwards.
+struct TestFolder {
+  fs::path path;
+  TestFolder() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    path = fs::temp_directory_path() /
+           (std::string("lumbatec_cli_pdf_") + test->test_suite_name() + "_" + test->name());
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TestFolder() { fs::remove_all(path); }
+  fs::path operator/(const std::string& name) const { return path / name; }
+};
+
 int RunPdf(const std::vector<std::string>& args, std::string* err = nullptr) {
   std::ostringstream out, errors;
   const int status = RunPdfCommand(args, out, errors);
@@ -22,21 +37,18 @@ int RunPdf(const std::vector<std::string>& args, std::string* err = nullptr) {
 }
 
 TEST(CliPdf, WritesTheReportOfTheChosenSet) {
-  const fs::path pdf = fs::temp_directory_path() / "lumbatec_cli_report.pdf";
-  fs::remove(pdf);
+  const TestFolder folder;
+  const fs::path pdf = folder / "report.pdf";
   std::string err;
   ASSERT_EQ(kExitDone, RunPdf({kWorkbook, "--set", "2", "-o", pdf.string()}, &err)) << err;
   std::ifstream in(pdf, std::ios::binary);
   std::string head(5, '\0');
   in.read(head.data(), 5);
   EXPECT_EQ("%PDF-", head);
-  fs::remove(pdf);
 }
 
 TEST(CliPdf, TheOutputGetsItsExtensionAndOnlyAPdfIsReplaced) {
-  const fs::path folder = fs::temp_directory_path() / "lumbatec_cli_pdf_names";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const TestFolder folder;
   const fs::path workbook = folder / "work.pdt";
   fs::copy_file(kWorkbook, workbook);
   std::string err;
@@ -44,6 +56,14 @@ TEST(CliPdf, TheOutputGetsItsExtensionAndOnlyAPdfIsReplaced) {
   EXPECT_TRUE(fs::exists(folder / "report.pdf"));
   ASSERT_EQ(kExitDone, RunPdf({kWorkbook, "-o", (folder / "report").string()}, &err)) << err;
   EXPECT_TRUE(fs::exists(folder / "report.pdf.bak")) << "named as the workbook's backup is";
+
+  // The report of work.pdt beside it keeps a backup of its own, never the workbook's.
+  std::ofstream(folder / "work.bak") << "the workbook's backup";
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(kExitDone, RunPdf({kWorkbook, "-o", (folder / "work").string()}, &err)) << err;
+  EXPECT_TRUE(fs::exists(folder / "work.pdf.bak"));
+  std::ifstream backup(folder / "work.bak");
+  EXPECT_EQ("the workbook's backup", std::string(std::istreambuf_iterator<char>(backup), {}));
 
   // "-o" naming the workbook writes beside it and leaves it as it was.
   const auto before = fs::last_write_time(workbook);
@@ -57,14 +77,11 @@ TEST(CliPdf, TheOutputGetsItsExtensionAndOnlyAPdfIsReplaced) {
   EXPECT_NE(std::string::npos, err.find("PDFファイルではない")) << err;
   std::ifstream notes(folder / "notes.pdf");
   EXPECT_EQ("not a PDF", std::string(std::istreambuf_iterator<char>(notes), {}));
-  fs::remove_all(folder);
 }
 
 // The program itself, started without XDG_RUNTIME_DIR and without a display.
 TEST(CliPdf, QtsStartUpNotesStayOffTheErrorOutput) {
-  const fs::path folder = fs::temp_directory_path() / "lumbatec_cli_pdf_quiet";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const TestFolder folder;
   const std::string command = "env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM " +
                               std::string(LUMBATEC_CLI) + " pdf " + kWorkbook + " -o " +
                               (folder / "out.pdf").string() + " 2>" + (folder / "err").string();
@@ -72,12 +89,11 @@ TEST(CliPdf, QtsStartUpNotesStayOffTheErrorOutput) {
   std::ifstream err(folder / "err");
   EXPECT_EQ("", std::string(std::istreambuf_iterator<char>(err), {}));
   EXPECT_TRUE(fs::exists(folder / "out.pdf"));
-  fs::remove_all(folder);
 }
 
 TEST(CliPdf, NothingIsWrittenOnError) {
-  const fs::path pdf = fs::temp_directory_path() / "lumbatec_cli_missing.pdf";
-  fs::remove(pdf);
+  const TestFolder folder;
+  const fs::path pdf = folder / "missing.pdf";
   EXPECT_EQ(kExitUsage, RunPdf({kWorkbook}));
   EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "--set", "9", "-o", pdf.string()}));
   EXPECT_EQ(kExitFailed, RunPdf({"/nonexistent.pdt", "-o", pdf.string()}));

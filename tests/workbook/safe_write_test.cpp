@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
+#include "lock_holder.h"
 #include "workbook_test_support.h"
 
 namespace lumbatec {
@@ -200,6 +202,33 @@ TEST(SafeWrite, ALinkedWorkbookIsWrittenAtItsTargetAndStaysALink) {
   EXPECT_EQ("new", FileBytes(folder / "real" / "work.pdt"));
   EXPECT_EQ("old", FileBytes(folder / "real" / "work.bak"));
   EXPECT_FALSE(fs::exists(folder / "link.bak"));
+}
+
+// Two programs replacing one file: the one that comes second waits for the first, or gives
+// up with a message, and never removes or renames the first one's temporary file.
+TEST(SafeWrite, AnotherWritersTemporaryFileIsNeverTakenOver) {
+  ScratchFolder folder;
+  const fs::path path = folder / "report.pdf";
+  PutFile(path, "old");
+  test::LockHolder other(path);
+  ASSERT_TRUE(other.Taken());
+  PutFile(folder / "report.pdf.tmp", "being written");
+  const Status refused = SafeWrite(path, "new", {}, std::chrono::milliseconds(0));
+  ASSERT_FALSE(refused.IsOk());
+  EXPECT_NE(std::string::npos, refused.Message().find("が書き込み中です")) << refused.Message();
+  EXPECT_EQ("being written", FileBytes(folder / "report.pdf.tmp"));
+  EXPECT_EQ("old", FileBytes(path));
+
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    other.Release();  // ends without renaming: its temporary file is a leftover now
+  });
+  const Status written = SafeWrite(path, "new");
+  letGo.join();
+  ASSERT_TRUE(written.IsOk()) << written.Message();
+  EXPECT_EQ("new", FileBytes(path));
+  EXPECT_FALSE(fs::exists(folder / "report.pdf.tmp"));
+  EXPECT_FALSE(fs::exists(folder / "report.pdf.lock"));
 }
 
 TEST(SafeWrite, AMissingFolderFailsWithAMessage) {

@@ -62,6 +62,14 @@ std::string ParseInput(const std::string& arg, EvaluateOptions& o, std::vector<b
 
 }  // namespace
 
+bool IsHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--") return false;
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
+
 const std::vector<std::string>& InputKeys() {
   static const std::vector<std::string> keys = {
       "Sex",       "Age",        "Height",     "Weight",     "Stand/Sit",  "BackRestUse",

@@ -24,6 +24,9 @@ struct EvaluateOptions {
   bool help = false;
 };
 
+// Whether the arguments ask for the help text ("--help" or "-h" before any "--").
+bool IsHelp(const std::vector<std::string>& args);
+
 // The 18 input keys of the parameter file in column order.
 const std::vector<std::string>& InputKeys();
 

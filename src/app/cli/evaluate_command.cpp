@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/model_json.h"
 #include "app/cli/workbook_commands.h"
 #include "model/refresh_fm_lim.h"
@@ -61,9 +62,7 @@ int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
   const ParsedEvaluate parsed = ParseEvaluateArgs(args);
   if (!parsed.usageError.empty()) {
-    err << "lumbatec-cli evaluate: " << parsed.usageError << "\n"
-        << "詳しくは lumbatec-cli evaluate --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "evaluate", parsed.usageError);
   }
   const EvaluateOptions& o = parsed.options;
   if (o.help) {

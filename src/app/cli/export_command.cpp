@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/workbook_commands.h"
-#include "main_window/path_text.h"
 #include "main_window/set_outcomes.h"
 #include "workbook/csv_export.h"
 #include "workbook/file_access.h"
@@ -32,22 +32,18 @@ const char* const kExportHelp =
     "終了状態: 0 完了、1 読み書きの失敗、64 引数の誤り。\n";
 
 int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      out << kExportHelp;
-      return kExitDone;
-    }
+  if (IsHelp(args)) {
+    out << kExportHelp;
+    return kExitDone;
   }
   WorkbookArgs a = ParseWorkbookArgs(args, true);
   if (a.usageError.empty() && (a.set || a.name)) a.usageError = "export は全セットを書き出します";
   if (a.usageError.empty() && a.output.empty()) a.usageError = "-o で CSV ファイルを指定してください";
   if (!a.usageError.empty()) {
-    err << "lumbatec-cli export: " << a.usageError << "\n"
-        << "詳しくは lumbatec-cli export --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "export", a.usageError);
   }
-  if (!FileExists(a.path)) {
-    err << "lumbatec-cli export: ファイルがありません: " << a.path << "\n";
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.path))) {
+    err << "lumbatec-cli export: " << *why << "\n";
     return kExitFailed;
   }
   const Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.path));

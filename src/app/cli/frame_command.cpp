@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/json_writer.h"
 #include "digitizer/ffmpeg_video_source.h"
 #include "workbook/file_access.h"
@@ -45,8 +46,13 @@ std::optional<int> ParseFrameNumber(const std::string& text) {
 FrameArgs ParseFrameArgs(const std::vector<std::string>& args) {
   FrameArgs a;
   std::vector<std::string> positional;
+  bool optionsEnded = false;  // after "--" every argument is the video or the frame number
   for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
-    if (args[i] == "--info") {
+    if (optionsEnded) {
+      positional.push_back(args[i]);
+    } else if (args[i] == "--") {
+      optionsEnded = true;
+    } else if (args[i] == "--info") {
       a.info = true;
     } else if (args[i] == "-o" || args[i] == "--output") {
       if (i + 1 >= args.size())
@@ -103,17 +109,17 @@ std::optional<std::string> PngBytes(const VideoFrame& frame) {
 }  // namespace
 
 int RunFrameCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      out << kFrameHelp;
-      return kExitDone;
-    }
+  if (IsHelp(args)) {
+    out << kFrameHelp;
+    return kExitDone;
   }
   const FrameArgs a = ParseFrameArgs(args);
   if (!a.usageError.empty()) {
-    err << "lumbatec-cli frame: " << a.usageError << "\n"
-        << "詳しくは lumbatec-cli frame --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "frame", a.usageError);
+  }
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.video))) {
+    err << "lumbatec-cli frame: " << *why << "\n";
+    return kExitFailed;
   }
   auto opened = FfmpegVideoSource::Open(a.video);
   if (!opened.IsOk()) {

@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/json_writer.h"
 #include "digitizer/measure_posture.h"
-#include "main_window/path_text.h"
 #include "model/empty_value.h"
 #include "model/number_text.h"
 #include "workbook/file_access.h"
@@ -37,9 +37,14 @@ struct MeasureArgs {
 
 MeasureArgs ParseMeasureArgs(const std::vector<std::string>& args) {
   MeasureArgs a;
+  bool optionsEnded = false;  // after "--" every argument is a file
   for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
       a.path = arg;
       continue;
@@ -106,20 +111,16 @@ bool WriteMeasuredSet(const StoredSet& set, float cameraAngle, std::ostream& out
 }  // namespace
 
 int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      out << kMeasureHelp;
-      return kExitDone;
-    }
+  if (IsHelp(args)) {
+    out << kMeasureHelp;
+    return kExitDone;
   }
   const MeasureArgs a = ParseMeasureArgs(args);
   if (!a.usageError.empty()) {
-    err << "lumbatec-cli measure: " << a.usageError << "\n"
-        << "詳しくは lumbatec-cli measure --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "measure", a.usageError);
   }
-  if (!FileExists(a.path)) {
-    err << "lumbatec-cli measure: ファイルがありません: " << a.path << "\n";
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.path))) {
+    err << "lumbatec-cli measure: " << *why << "\n";
     return kExitFailed;
   }
   const Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.path));

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <ctime>
 #include <ostream>
+#include <sstream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/workbook_commands.h"
 #include "presentation/print_report.h"
 #include "presentation/qt/page_painter.h"
@@ -30,26 +32,21 @@ const char* const kPdfHelp =
 namespace {
 
 // Qt's own notes at start-up (such as a missing XDG_RUNTIME_DIR) are no business of the
-// command's user; failures reach the user as the command's own messages.
-QtMessageHandler qtHandler = nullptr;
-
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+// command's user; its failures are shown as the command's messages.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type != QtCriticalMsg && type != QtFatalMsg) return;
-  if (qtHandler) {
-    qtHandler(type, context, text);
-  } else {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-  }
+  std::ostringstream message;
+  WriteCliMessage(message, "pdf", text.toStdString());
+  std::fputs(message.str().c_str(), stderr);
 }
 
-// Fonts and text layout need a GUI application; without a display, the offscreen one.
+// Fonts and text layout need a GUI application. The command shows no window, so it never
+// needs the display: the offscreen one, unless the user chose another (a display that is
+// set but cannot be reached would stop the program).
 void EnsureGuiApplication() {
   if (QGuiApplication::instance()) return;
-  qtHandler = qInstallMessageHandler(KeepQtQuiet);
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  qInstallMessageHandler(KeepQtQuiet);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "lumbatec-cli";
   static char* argv[] = {name, nullptr};
@@ -68,9 +65,7 @@ int RunPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::
   if (usage.empty() && a.output.empty()) usage = "出力する PDF ファイルを -o で指定してください";
   if (usage.empty() && a.cp932) usage = "--encoding は pdf には使えません";
   if (!usage.empty()) {
-    err << "lumbatec-cli pdf: " << usage << "\n"
-        << "詳しくは lumbatec-cli pdf --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "pdf", usage);
   }
   EnsureGuiApplication();
   return RunOnShownSet(a, "pdf", err, [&](const MainState& s) {

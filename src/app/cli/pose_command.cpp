@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/json_writer.h"
 #include "app/cli/pose_video_command.h"
 #include "digitizer/pose_estimator.h"
@@ -59,10 +60,13 @@ struct PoseArgs {
 
 PoseArgs ParsePoseArgs(const std::vector<std::string>& args) {
   PoseArgs a;
+  bool optionsEnded = false;  // after "--" every argument is a picture
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--model" && i + 1 < args.size()) {
+    if (!optionsEnded && args[i] == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && args[i] == "--model" && i + 1 < args.size()) {
       a.model = args[++i];
-    } else if (!args[i].empty() && args[i][0] == '-') {
+    } else if (!optionsEnded && !args[i].empty() && args[i][0] == '-') {
       a.usageError = "不明なオプションです: " + args[i];
     } else if (a.image.empty()) {
       a.image = args[i];
@@ -104,18 +108,21 @@ std::filesystem::path DefaultPoseModelPath() {
 }
 
 int RunPoseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (IsHelp(args)) {
+    out << kPoseHelp;
+    return kExitDone;
+  }
   for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      out << kPoseHelp;
-      return kExitDone;
-    }
+    if (arg == "--") break;
     if (arg == "-o" || arg == "--output") return RunPoseVideoCommand(args, out, err);
   }
   const PoseArgs a = ParsePoseArgs(args);
   if (!a.usageError.empty()) {
-    err << "lumbatec-cli pose: " << a.usageError << "\n"
-        << "詳しくは lumbatec-cli pose --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "pose", a.usageError);
+  }
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.image))) {
+    err << "lumbatec-cli pose: " << *why << "\n";
+    return kExitFailed;
   }
   const QImage picture =
       QImage(QString::fromStdString(a.image)).convertToFormat(QImage::Format_RGB888);

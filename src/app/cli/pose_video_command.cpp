@@ -1,12 +1,15 @@
 #include "app/cli/pose_video_command.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/headless_view.h"
 #include "app/cli/json_writer.h"
 #include "app/cli/pose_command.h"
+#include "app/cli/workbook_commands.h"
 #include "digitizer/ffmpeg_video_source.h"
 #include "digitizer/measure_posture.h"
 #include "digitizer/pose_video_store.h"
@@ -40,11 +43,14 @@ std::optional<int> FrameNumber(const std::string& text, int least) {
 PoseVideoArgs ParsePoseVideoArgs(const std::vector<std::string>& args) {
   PoseVideoArgs a;
   std::vector<std::string> inputs;  // handed to the parser of evaluate
+  bool optionsEnded = false;          // after "--" every argument is the video
   for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--keep") {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg == "--keep") {
       a.keep = true;
-    } else if (arg.rfind("-", 0) != 0 && arg.find('=') == std::string::npos) {
+    } else if (optionsEnded || (arg.rfind("-", 0) != 0 && arg.find('=') == std::string::npos)) {
       if (!a.video.empty()) a.usageError = "動画は 1 つだけ指定してください";
       a.video = arg;
     } else if (arg.rfind("-", 0) != 0) {
@@ -115,14 +121,18 @@ int RunPoseVideoCommand(const std::vector<std::string>& args, std::ostream& out,
                         std::ostream& err) {
   const PoseVideoArgs a = ParsePoseVideoArgs(args);
   if (!a.usageError.empty()) {
-    err << "lumbatec-cli pose: " << a.usageError << "\n"
-        << "詳しくは lumbatec-cli pose --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "pose", a.usageError);
   }
   auto fail = [&](const std::string& message) {
     err << "lumbatec-cli pose: " << message << "\n";
     return kExitFailed;
   };
+  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.video))) return fail(*why);
+  std::error_code error;
+  if (std::filesystem::exists(PathFromUtf8(a.output), error)) {
+    if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.output)))
+      return fail(*why);
+  }
   Result<std::unique_ptr<FfmpegVideoSource>> video = FfmpegVideoSource::Open(a.video);
   if (!video.IsOk()) return fail(video.Message());
   Result<PoseModel> model =
@@ -132,6 +142,7 @@ int RunPoseVideoCommand(const std::vector<std::string>& args, std::ostream& out,
   if (FileExists(a.output)) {
     Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.output));
     if (!read.IsOk()) return fail(read.Message());
+    if (read.Value().moreSets) return fail(MoreSetsNotWritten(a.output));
     workbook = std::move(read.Value());
   }
   const std::optional<ParameterFileOptions>& options = workbook.options;
@@ -174,7 +185,7 @@ int RunPoseVideoCommand(const std::vector<std::string>& args, std::ostream& out,
   }
   controller.OnSaveWorkbook();
   if (s.Modified || !view.messages.empty()) {
-    for (const MessageRequest& m : view.messages) err << m.title << ": " << m.text << "\n";
+    for (const MessageRequest& m : view.messages) WriteCliMessage(err, "pose", m.title + ": " + m.text);
     return kExitFailed;
   }
   return kExitDone;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/evaluate_command.h"
 #include "main_window/what_if_sweep.h"
 #include "model/number_text.h"
@@ -130,11 +131,9 @@ void PrintCurve(const SweepArgs& a, const std::vector<WhatIfPoint>& curve, std::
 }  // namespace
 
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      out << kSweepHelp;
-      return kExitDone;
-    }
+  if (IsHelp(args)) {
+    out << kSweepHelp;
+    return kExitDone;
   }
   SweepArgs a = ParseSweepArgs(args);
   ParsedEvaluate parsed;
@@ -146,9 +145,7 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
   }
   if (!a.usageError.empty()) {
-    err << "lumbatec-cli sweep: " << a.usageError << "\n"
-        << "詳しくは lumbatec-cli sweep --help を参照してください。\n";
-    return kExitUsage;
+    return CliUsageError(err, "sweep", a.usageError);
   }
   const EvaluateOptions& o = parsed.options;
   WhatIfBase base;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/cli/cli_args.h"
+#include "app/cli/cli_message.h"
 #include "app/cli/evaluate_command.h"
 #include "app/cli/headless_view.h"
 #include "app/cli/model_json.h"
@@ -99,24 +100,6 @@ WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowS
 
 namespace {
 
-int UsageError(const char* command, const std::string& message, std::ostream& err) {
-  err << "lumbatec-cli " << command << ": " << message << "\n"
-      << "詳しくは lumbatec-cli " << command << " --help を参照してください。\n";
-  return kExitUsage;
-}
-
-}  // namespace
-
-bool IsHelp(const std::vector<std::string>& args) {
-  for (const std::string& a : args) {
-    if (a == "--") return false;
-    if (a == "--help" || a == "-h") return true;
-  }
-  return false;
-}
-
-namespace {
-
 // A controller holding the workbook as the main window holds it right after opening.
 struct Workbench {
   HeadlessView view;
@@ -141,12 +124,7 @@ struct Workbench {
     s.UiReady = true;
   }
   void PrintMessages(const char* command, std::ostream& err) const {
-    for (const MessageRequest& m : view.messages) {
-      std::string text = m.text;
-      for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.replace(at, 2, "\n");
-      err << "lumbatec-cli " << command << ": " << m.title << ": " << text << "\n";
-    }
+    for (const MessageRequest& m : view.messages) WriteCliMessage(err, command, m.title + ": " + m.text);
   }
 };
 
@@ -220,8 +198,8 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitDone;
   }
   const WorkbookArgs a = ParseWorkbookArgs(args, true);
-  if (!a.usageError.empty()) return UsageError("report", a.usageError, err);
-  if (!a.output.empty()) return UsageError("report", "report は標準出力に書きます", err);
+  if (!a.usageError.empty()) return CliUsageError(err, "report", a.usageError);
+  if (!a.output.empty()) return CliUsageError(err, "report", "report は標準出力に書きます");
   return RunOnShownSet(a, "report", err, [&](const MainState& s) {
     if (!a.cp932) {
       out << s.results.txtRst;
@@ -243,8 +221,13 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitDone;
   }
   const WorkbookArgs a = ParseWorkbookArgs(args, false);
-  if (!a.usageError.empty()) return UsageError("recalc", a.usageError, err);
+  if (!a.usageError.empty()) return CliUsageError(err, "recalc", a.usageError);
   return RecalculateFile(a, err, [] {}, kRecalcLockWait);
+}
+
+std::string MoreSetsNotWritten(const std::string& path) {
+  return "「" + path + "」には" + kMoreSetsThanRead +
+         "。書き込むとそれらが失われるため、ファイルは書き込まれていません。";
 }
 
 int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
@@ -268,11 +251,7 @@ int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
     err << "lumbatec-cli recalc: 「" << a.path << "」にはセットがありません。\n";
     return kExitFailed;
   }
-  if (read.Value().moreSets) {
-    err << "lumbatec-cli recalc: 「" << a.path << "」には" << kMoreSetsThanRead
-        << "。書き込むとそれらが失われるため、ファイルは書き込まれていません。\n";
-    return kExitFailed;
-  }
+  if (read.Value().moreSets) return fail(MoreSetsNotWritten(a.path));
   Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
   w.s.settings.SaveResults = 2;
   betweenReadAndWrite();

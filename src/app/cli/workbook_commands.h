@@ -26,8 +26,6 @@ struct WorkbookArgs {
   std::string usageError;  // empty when the arguments are well formed
 };
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection);
-// Whether the arguments ask for the help text ("--help" or "-h" before any "--").
-bool IsHelp(const std::vector<std::string>& args);
 
 // Opens the file as the window does, shows the chosen set and hands the window's state to
 // body; reports a missing file, set or invalid inputs itself.
@@ -48,6 +46,10 @@ inline constexpr std::chrono::milliseconds kRecalcLockWait{10000};
 int RecalculateFile(const WorkbookArgs& args, std::ostream& err,
                     const std::function<void()>& betweenReadAndWrite,
                     std::chrono::milliseconds lockWait = kRecalcLockWait);
+
+// Why a command that would write the workbook at path leaves it alone: it holds more sets
+// than were read, and writing it would drop the rest.
+std::string MoreSetsNotWritten(const std::string& path);
 
 extern const char* const kReportHelp;
 extern const char* const kRecalcHelp;
