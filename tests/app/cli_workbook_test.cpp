@@ -8,6 +8,8 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
+#include "app/cli/export_command.h"
+#include "app/cli/measure_command.h"
 #include "app/cli/workbook_commands.h"
 #include "main_window/default_set.h"
 #include "workbook/file_access.h"
@@ -32,6 +34,16 @@ CliRun RunCli(Command command, const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int status = command(args, out, err);
   return {status, out.str(), err.str()};
+}
+
+// Every line a command writes to its error output starts with the command's name.
+::testing::AssertionResult EveryLineStartsWith(const std::string& text, const std::string& prefix) {
+  if (text.empty()) return ::testing::AssertionFailure() << "no message";
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) != 0) return ::testing::AssertionFailure() << "line: " << line;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // A workbook of three sets: the default, one with a blank trunk angle, one sitting.
@@ -132,7 +144,7 @@ TEST(CliRecalc, RefusesWhenTheFileChangedBetweenItsReadAndItsWrite) {
     ASSERT_TRUE(WriteParameterFile(file.path, theirs, {1, 1}).IsOk());
   });
   EXPECT_EQ(kExitFailed, status);
-  EXPECT_EQ(0u, err.str().find("lumbatec-cli recalc: ")) << err.str();
+  EXPECT_TRUE(EveryLineStartsWith(err.str(), "lumbatec-cli recalc: "));
   EXPECT_NE(std::string::npos, err.str().find("ほかのプログラムで変更されています")) << err.str();
   EXPECT_EQ(1, ReadParameterFileAt(file.path).Value().list.Count());
 }
@@ -229,18 +241,62 @@ TEST(CliWorkbook, PathsThatAreNoWorkbookAreNamedAsWhatTheyAre) {
       {pipe, "は通常のファイルではありません"},
       {file.folder / "missing.pdt", "というファイルはありません"},
   };
+  const struct {
+    Command run;
+    const char* name;
+    std::vector<std::string> options;
+  } commands[] = {
+      {RunEvaluateCommand, "evaluate", {}},
+      {RunReportCommand, "report", {}},
+      {RunRecalcCommand, "recalc", {}},
+      {RunExportCommand, "export", {"-o", (file.folder / "out.csv").string()}},
+      {RunMeasureCommand, "measure", {}},
+  };
   for (const auto& c : cases) {
-    for (Command command : {RunEvaluateCommand, RunReportCommand, RunRecalcCommand}) {
-      const CliRun r = RunCli(command, {c.path.string()});
-      EXPECT_EQ(kExitFailed, r.status) << c.path;
-      EXPECT_EQ(0u, r.err.find("lumbatec-cli ")) << r.err;
-      if (c.path != empty || command != RunReportCommand) {
-        EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+    for (const auto& command : commands) {
+      if (c.path == empty && command.run == RunExportCommand) continue;  // a table of no rows
+      std::vector<std::string> args = command.options;
+      args.push_back(c.path.string());
+      const CliRun r = RunCli(command.run, args);
+      const std::string label = std::string(command.name) + " " + c.path.string();
+      EXPECT_EQ(kExitFailed, r.status) << label;
+      EXPECT_TRUE(EveryLineStartsWith(r.err, "lumbatec-cli " + std::string(command.name) + ": "))
+          << label;
+      // An empty workbook is shown as the window shows it; the others name its lack of sets.
+      if (c.path != empty || command.run == RunEvaluateCommand || command.run == RunRecalcCommand) {
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << label << ": " << r.err;
       }
     }
   }
+  EXPECT_FALSE(fs::exists(file.folder / "out.csv"));
+}
+
+// "--" ends the options: what follows is a file, even when it looks like an option.
+TEST(CliWorkbook, DoubleDashEndsTheOptions) {
   EXPECT_EQ("-x.pdt", ParseWorkbookArgs({"--", "-x.pdt"}, true).path);
   EXPECT_FALSE(IsHelp({"--", "--help"}));
+  for (Command command : {RunReportCommand, RunRecalcCommand, RunMeasureCommand}) {
+    const CliRun r = RunCli(command, {"--", "--help"});
+    EXPECT_EQ(kExitFailed, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("「--help」というファイルはありません")) << r.err;
+  }
+}
+
+// A usage error names the command on both of its lines, the message and the hint.
+TEST(CliWorkbook, UsageErrorsNameTheCommandOnEveryLine) {
+  const struct {
+    Command run;
+    const char* name;
+  } commands[] = {{RunReportCommand, "report"},   {RunRecalcCommand, "recalc"},
+                  {RunExportCommand, "export"},   {RunMeasureCommand, "measure"},
+                  {RunEvaluateCommand, "evaluate"}};
+  for (const auto& command : commands) {
+    const CliRun r = RunCli(command.run, {"--bogus", "1"});
+    EXPECT_EQ(kExitUsage, r.status) << command.name;
+    EXPECT_TRUE(EveryLineStartsWith(r.err, "lumbatec-cli " + std::string(command.name) + ": "))
+        << command.name;
+    EXPECT_NE(std::string::npos, r.err.find("--help を参照してください")) << r.err;
+  }
 }
 
 TEST(CliRecalc, NothingIsWrittenOnError) {

@@ -51,7 +51,7 @@ TEST(CliFrame, WritesTheFrameAskedForAsPngAtItsOwnUprightSize) {
                {test::kMp4H264Gop250, 251},
                {test::kAviMjpeg, 89},
                {test::kMp4RotationTag, 37}};
-  const fs::path png = fs::temp_directory_path() / "lumbatec_cli_frame.png";
+  const fs::path png = fs::temp_directory_path() / "lumbatec_cli_frame_WritesTheFrameAskedFor.png";
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.clip.name) + " " + std::to_string(c.frame));
     const CliRun run =
@@ -74,13 +74,17 @@ TEST(CliFrame, InfoPrintsFrameCountRateAndSizeAsJson) {
 
 TEST(CliFrame, FailuresSayWhyAndWriteNothing) {
   const std::string clip = MakeClip(test::kAviMjpeg).string();
-  const fs::path png = fs::temp_directory_path() / "lumbatec_cli_frame_error.png";
+  const fs::path png = fs::temp_directory_path() / "lumbatec_cli_frame_FailuresSayWhyAndWriteNothing.png";
   fs::remove(png);
   const struct {
     std::vector<std::string> args;
     int status;
+    std::string says = "lumbatec-cli frame: ";
   } cases[] = {
-      {{"/nonexistent/clip.avi", "0", "-o", png.string()}, kExitFailed},
+      {{"/nonexistent/clip.avi", "0", "-o", png.string()}, kExitFailed, "というファイルはありません"},
+      {{fs::temp_directory_path().string(), "0", "-o", png.string()}, kExitFailed, "はフォルダーです"},
+      // After "--" a name that looks like an option is the video.
+      {{"-o", png.string(), "--", "-clip.avi", "0"}, kExitFailed, "「-clip.avi」というファイルはありません"},
       {{clip, "90", "-o", png.string()}, kExitInvalidInput},
       {{clip, "-1", "-o", png.string()}, kExitInvalidInput},
       {{clip, "0"}, kExitUsage},
@@ -93,7 +97,8 @@ TEST(CliFrame, FailuresSayWhyAndWriteNothing) {
   for (const auto& c : cases) {
     const CliRun run = RunFrame(c.args);
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(0u, run.err.find("lumbatec-cli frame: ")) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find(c.says)) << run.err;
   }
   EXPECT_FALSE(fs::exists(png));
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/cli/cli_args.h"
@@ -56,7 +57,7 @@ TEST(CliPose, WrongArgumentsAreUsageErrors) {
 TEST(CliPose, UnreadablePictureOrMissingModelFails) {
   const CliRun picture = Pose({"/no/such/picture.jpg"});
   EXPECT_EQ(kExitFailed, picture.status);
-  EXPECT_EQ("lumbatec-cli pose: 画像を読み込めません: /no/such/picture.jpg\n", picture.err);
+  EXPECT_EQ("lumbatec-cli pose: 「/no/such/picture.jpg」というファイルはありません。\n", picture.err);
 
   const fs::path png = fs::temp_directory_path() / "cli-pose-test.png";
   ASSERT_TRUE(QImage(32, 32, QImage::Format_RGB32).save(QString::fromStdString(png.string())));
@@ -117,6 +118,37 @@ const StoredSet* Find(const ParameterList& list, const std::string& name) {
     if (set.Name == name) return &set;
   }
   return nullptr;
+}
+
+// The output workbook is looked at before the long run: one of more than 2000 sets is never
+// shortened, a folder is named as such; after "--" even "-o" is a picture.
+TEST(CliPose, AVideoRunLeavesAWorkbookOfMoreThan2000SetsAlone) {
+  const fs::path folder = fs::temp_directory_path() /
+      ("lumbatec_cli_pose_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path clip = folder / "clip.avi", big = folder / "big.pdt";
+  std::ofstream(clip) << "not looked at";
+  ParameterList list;
+  list.sets.assign(kListCapacity + 1, StoredSet{});
+  ASSERT_TRUE(WriteParameterFile(big, list, {1, 1}).IsOk());
+  const auto before = fs::last_write_time(big);
+
+  const CliRun run = Pose({clip.string(), "-o", big.string()});
+  EXPECT_EQ(kExitFailed, run.status);
+  EXPECT_EQ(0u, run.err.find("lumbatec-cli pose: ")) << run.err;
+  EXPECT_NE(std::string::npos, run.err.find("2001件目からは読み込まれていません")) << run.err;
+  EXPECT_NE(std::string::npos, run.err.find("ファイルは書き込まれていません")) << run.err;
+  EXPECT_EQ(before, fs::last_write_time(big));
+
+  const CliRun intoFolder = Pose({clip.string(), "-o", folder.string()});
+  EXPECT_EQ(kExitFailed, intoFolder.status);
+  EXPECT_NE(std::string::npos, intoFolder.err.find("はフォルダーです")) << intoFolder.err;
+
+  const CliRun dashed = Pose({"--", "-o"});
+  EXPECT_EQ(kExitFailed, dashed.status);
+  EXPECT_EQ("lumbatec-cli pose: 「-o」というファイルはありません。\n", dashed.err);
+  fs::remove_all(folder);
 }
 
 // Frames 0, 10 and 20 become sets 000000, 000010, 000020 with the given height, added to

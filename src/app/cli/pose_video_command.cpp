@@ -1,6 +1,5 @@
 #include "app/cli/pose_video_command.h"
 
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -13,7 +12,6 @@
 #include "digitizer/ffmpeg_video_source.h"
 #include "digitizer/measure_posture.h"
 #include "digitizer/pose_video_store.h"
-#include "main_window/path_text.h"
 #include "model/number_text.h"
 #include "model/read_inputs.h"
 #include "workbook/file_access.h"
@@ -128,23 +126,16 @@ int RunPoseVideoCommand(const std::vector<std::string>& args, std::ostream& out,
     return kExitFailed;
   };
   if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.video))) return fail(*why);
-  std::error_code error;
-  if (std::filesystem::exists(PathFromUtf8(a.output), error)) {
-    if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.output)))
-      return fail(*why);
-  }
+  // The output's sets, none when it is new; read first, so that no long run goes for nothing.
+  Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.output));
+  if (!read.IsOk()) return fail(read.Message());
+  if (read.Value().moreSets) return fail(MoreSetsNotWritten(a.output));
+  ParameterFileContents& workbook = read.Value();
   Result<std::unique_ptr<FfmpegVideoSource>> video = FfmpegVideoSource::Open(a.video);
   if (!video.IsOk()) return fail(video.Message());
   Result<PoseModel> model =
       LoadPoseModel(a.model.empty() ? DefaultPoseModelPath() : PathFromUtf8(a.model));
   if (!model.IsOk()) return fail(model.Message());
-  ParameterFileContents workbook;  // the output file's sets, none when it is new
-  if (FileExists(a.output)) {
-    Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.output));
-    if (!read.IsOk()) return fail(read.Message());
-    if (read.Value().moreSets) return fail(MoreSetsNotWritten(a.output));
-    workbook = std::move(read.Value());
-  }
   const std::optional<ParameterFileOptions>& options = workbook.options;
 
   PoseVideoView view(a.output);
