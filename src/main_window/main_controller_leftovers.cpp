@@ -13,9 +13,11 @@ namespace lumbatec {
 namespace {
 
 std::string Describe(const LeftoverFile& leftover) {
+  const std::string sets = leftover.sets > kListCapacity
+                               ? std::to_string(kListCapacity) + "件を超えるセット"
+                               : std::to_string(leftover.sets) + "件のセット";
   return std::string(leftover.backup ? "バックアップ" : "一時ファイル") + "「" +
-         Utf8FromPath(leftover.path.filename()) + "」（" + std::to_string(leftover.sets) +
-         "件のセット）";
+         Utf8FromPath(leftover.path.filename()) + "」（" + sets + "）";
 }
 
 std::string FileName(const std::string& path) { return Utf8FromPath(PathFromUtf8(path).filename()); }

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 int CountSets(const fs::path& path) {
   const Result<ParameterFileContents> read = ReadLeftover(path);
-  return read.IsOk() ? read.Value().list.Count() : 0;
+  if (!read.IsOk()) return 0;
+  return read.Value().moreSets ? kListCapacity + 1 : read.Value().list.Count();
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace lumbatec {
 struct LeftoverFile {
   std::filesystem::path path;
   bool backup = false;  // BackupPath; else TemporaryPath
-  int sets = 0;         // sets it holds; an unreadable file counts those of its whole lines
+  int sets = 0;         // sets it holds: those read, kListCapacity + 1 when it holds more
+                        // than the list takes; an unreadable file counts none
 };
 
 // Reads a leftover; of a file cut short (a crash while it was written), the sets before its

@@ -79,16 +79,21 @@ TEST(CliPdf, TheOutputGetsItsExtensionAndOnlyAPdfIsReplaced) {
   EXPECT_EQ("not a PDF", std::string(std::istreambuf_iterator<char>(notes), {}));
 }
 
-// The program itself, started without XDG_RUNTIME_DIR and without a display.
+// The program itself, started without XDG_RUNTIME_DIR, without a display and with a display
+// that cannot be reached: the command needs none.
 TEST(CliPdf, QtsStartUpNotesStayOffTheErrorOutput) {
   const TestFolder folder;
-  const std::string command = "env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM " +
-                              std::string(LUMBATEC_CLI) + " pdf " + kWorkbook + " -o " +
-                              (folder / "out.pdf").string() + " 2>" + (folder / "err").string();
-  EXPECT_EQ(0, std::system(command.c_str()));
-  std::ifstream err(folder / "err");
-  EXPECT_EQ("", std::string(std::istreambuf_iterator<char>(err), {}));
-  EXPECT_TRUE(fs::exists(folder / "out.pdf"));
+  for (const char* display : {"-u DISPLAY", "DISPLAY=:97"}) {
+    fs::remove(folder / "out.pdf");
+    const std::string command = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM " +
+                                std::string(display) + " " + std::string(LUMBATEC_CLI) + " pdf " +
+                                kWorkbook + " -o " + (folder / "out.pdf").string() + " 2>" +
+                                (folder / "err").string();
+    EXPECT_EQ(0, std::system(command.c_str())) << display;
+    std::ifstream err(folder / "err");
+    EXPECT_EQ("", std::string(std::istreambuf_iterator<char>(err), {})) << display;
+    EXPECT_TRUE(fs::exists(folder / "out.pdf")) << display;
+  }
 }
 
 TEST(CliPdf, NothingIsWrittenOnError) {

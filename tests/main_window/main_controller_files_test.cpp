@@ -312,6 +312,21 @@ TEST(Leftovers, ATemporaryFileHoldingMoreSetsIsNeverDeletedUnasked) {
   EXPECT_EQ((Names{"c", "a", "b"}), w.NamesOnDisk());
 }
 
+// A leftover of more than 2000 sets holds more than any list: writing 2000 asks first.
+TEST(Leftovers, ATemporaryFileOfMoreThan2000SetsIsNeverDeletedUnasked) {
+  FileBench w(Names(kListCapacity, "s"));
+  const std::string tmp = WorkbookBytes(Names(kListCapacity + 1, "t"));
+  PutFile(w.folder / "work.tmp", tmp);
+  w.view.choiceAnswers = {1};
+  w.s.Modified = true;
+  w.controller.OnSaveWorkbook();
+  ASSERT_EQ(1u, w.view.choices.size());
+  EXPECT_NE(std::string::npos,
+            w.view.choices[0].text.find("一時ファイル「work.tmp」（2000件を超えるセット）"))
+      << w.view.choices[0].text;
+  EXPECT_EQ(tmp, FileBytes(w.folder / "work.tmp"));
+}
+
 TEST(ReadOnly, AFileWithoutWritePermissionIsSavedOnlyUnderAnotherName) {
   FileBench w({"a"}, 1);
   fs::permissions(w.path, fs::perms::owner_read | fs::perms::group_read);
