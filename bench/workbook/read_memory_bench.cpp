@@ -1,5 +1,6 @@
 // Peak memory of reading hostile parameter files, against reading a full workbook: a 200 MB
-// file of one line, a 200 MB file of valid sets, and the largest file the reader takes. The
+// file of one line, a 200 MB file of valid sets, the largest file the reader takes and a
+// file of one line just below that size (refused at its first line). The
 // files are made at run time in the temporary folder and removed afterwards. Each read runs
 // in a child process (Linux): its peak resident memory is reset before the read, and the
 // growth of the peak over the memory it had before is reported.
@@ -84,7 +85,8 @@ void WriteOneLine(const fs::path& path, std::uintmax_t size) {
 
 void PeakMemoryOfReading(benchmark::State& state,
                          const std::function<void(const fs::path&)>& make) {
-  const fs::path path = fs::temp_directory_path() / "lumbatec-read-memory.pdt";
+  const fs::path path =
+      fs::temp_directory_path() / ("lumbatec-read-memory-" + std::to_string(::getpid()) + ".pdt");
   ChildPeakGrowthKb([&] { make(path); });  // made apart: the reading child starts lean
   long peak = 0;
   bool ok = false;
@@ -105,6 +107,9 @@ BENCHMARK_CAPTURE(PeakMemoryOfReading, LargestFileTaken,
                   [](const fs::path& p) { WriteSets(p, kMaxFileBytes); })
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemoryOfReading, ValidSets200MB, [](const fs::path& p) { WriteSets(p, k200MB); })
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemoryOfReading, OneLineOfTheLargestSize,
+                  [](const fs::path& p) { WriteOneLine(p, kMaxFileBytes - (1 << 20)); })
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemoryOfReading, OneLine200MB, [](const fs::path& p) { WriteOneLine(p, k200MB); })
     ->Iterations(1)->Unit(benchmark::kMillisecond);
