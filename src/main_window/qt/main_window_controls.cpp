@@ -198,13 +198,13 @@ void MainWindow::BuildPostureControls() {
 
 void MainWindow::BuildLoadControls() {
   ScaledCanvas* c = w_.canvas;
-  Frame(c, "力の向きLa(度)", {kColBLeft, 2820, 2430, 1040});
+  Frame(c, "力の向きLa(度)", {kColBLeft, 2820, 2470, 1040});
   w_.lblLa = Make<QLabel>(c, "lblLa", {2480, 3130, 1000, kLabelHeight});
   AddNumericField(Field::La, "", kColBLeft, 3070, 0, false);
   auto* kind = new QButtonGroup(this);
-  w_.opHold = Option(c, "opHold", "荷物保持", {2450, 3480, 1000, kOptionHeight}, kind);
-  w_.opPush = Option(c, "opPush", "押す", {3480, 3480, 620, kOptionHeight}, kind);
-  w_.opPull = Option(c, "opPull", "引く", {4110, 3480, 620, kOptionHeight}, kind);
+  w_.opHold = Option(c, "opHold", "荷物保持", {2430, 3480, 990, kOptionHeight}, kind);
+  w_.opPush = Option(c, "opPush", "押す", {3470, 3480, 620, kOptionHeight}, kind);
+  w_.opPull = Option(c, "opPull", "引く", {4130, 3480, 620, kOptionHeight}, kind);
   AddNumericField(Field::Lw, "荷物重量または力Lw(kg)", kColBLeft, 3960, 0, true);
   AddNumericField(Field::Ld, "荷物との水平距離Ld(cm)", kColBLeft, 4560, 0, true);
   AddNumericField(Field::Lh, "荷物の高さLh(cm)", kColBLeft, 5160, 0, true);

@@ -59,6 +59,7 @@ void MainWindow::BuildGraphs() {
   w_.lblFmLimG = AutoLabel(c, "lblFmLimG", "3.4", 8000, 2865);
   w_.lblMomG50 = AutoLabel(c, "lblMomG50", ".05", 6400, 4515);
   w_.lblMomG100 = AutoLabel(c, "lblMomG100", "1kNm", 7000, 4515);
+  c->KeepLeftOf(w_.lblMomG50, w_.lblMomG100);
   w_.lblG250 = AutoLabel(c, "lblG250", "50", 8445, 4515);
   w_.lblG2100 = AutoLabel(c, "lblG2100", "100%", 9120, 4515);
   w_.lblFrc = AutoLabel(c, "lblFrc", "Frc", 5775, 3900);

@@ -5,20 +5,42 @@
 #include <algorithm>
 #include <cmath>
 
-namespace lumbatec {
+#include "main_window/qt/canvas_style.h"
 
-ScaledCanvas::ScaledCanvas(QWidget* parent) : QWidget(parent) {}
+namespace lumbatec {
+namespace {
+
+constexpr double kLabelGap = 60;  // twips between a label and the one it keeps left of
+
+}  // namespace
+
+ScaledCanvas::ScaledCanvas(QWidget* parent)
+    : QWidget(parent), style_(std::make_unique<CanvasStyle>()) {
+  setMinimumSize(static_cast<int>(std::ceil(kDesignWidth / kTwipsPerPixel)),
+                 static_cast<int>(std::ceil(kDesignHeight / kTwipsPerPixel)));
+}
+
+ScaledCanvas::~ScaledCanvas() {
+  // The controls draw with style_: they go first.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void ScaledCanvas::Place(QWidget* widget, const ControlPlace& place) {
-  entries_.push_back({widget, place, Sizing::Fixed, std::nullopt});
+  Add({widget, place, Sizing::Fixed, std::nullopt});
 }
 
 void ScaledCanvas::PlaceAutoWidth(QLabel* label, const ControlPlace& place) {
-  entries_.push_back({label, place, Sizing::AutoWidth, std::nullopt});
+  Add({label, place, Sizing::AutoWidth, std::nullopt});
 }
 
 void ScaledCanvas::PlaceCentred(QLabel* label, double x, double top, double height) {
-  entries_.push_back({label, {x, top, 0, height}, Sizing::Centred, std::nullopt});
+  Add({label, {x, top, 0, height}, Sizing::Centred, std::nullopt});
+}
+
+void ScaledCanvas::Add(const Entry& entry) {
+  entry.widget->setStyle(style_.get());
+  for (QWidget* part : entry.widget->findChildren<QWidget*>()) part->setStyle(style_.get());
+  entries_.push_back(entry);
 }
 
 void ScaledCanvas::SetAnchor(QLabel* label, const GraphLabel& anchor) {
@@ -42,7 +64,18 @@ ScaledCanvas::Entry* ScaledCanvas::Find(QWidget* widget) {
   return it == entries_.end() ? nullptr : &*it;
 }
 
+void ScaledCanvas::KeepLeftOf(QLabel* label, QLabel* neighbour) {
+  if (Entry* entry = Find(label)) entry->keepLeftOf = neighbour;
+}
+
 void ScaledCanvas::Layout(Entry& entry, double scale) {
+  LayoutOne(entry, scale);
+  for (Entry& other : entries_) {
+    if (other.keepLeftOf == entry.widget) LayoutOne(other, scale);
+  }
+}
+
+void ScaledCanvas::LayoutOne(Entry& entry, double scale) {
   const ControlPlace& p = entry.place;
   auto px = [scale](double twips) { return static_cast<int>(std::lround(twips * scale)); };
   if (entry.sizing == Sizing::Fixed) {
@@ -59,6 +92,9 @@ void ScaledCanvas::Layout(Entry& entry, double scale) {
   if (entry.anchor) {
     left = entry.anchor->Left(widthTwips, left);
     entry.place.left = left;  // a label without anchor later stays here
+  }
+  if (entry.keepLeftOf) {
+    left = std::min(left, entry.keepLeftOf->x() / scale - kLabelGap - widthTwips);
   }
   entry.widget->setGeometry(px(left), px(p.top), textWidth, px(p.top + p.height) - px(p.top));
 }

@@ -1,11 +1,13 @@
 // The main window's client area: controls keep the places they have at design size (in
-// twips, 15 to a pixel) and scale with the area, fonts included. Labels that size
-// themselves to their caption grow from their left edge, or are placed by an anchor the
+// twips, 15 to a pixel) and scale with the area, fonts and indicators included; the area is
+// never smaller than the design size, below which captions would no longer fit. Labels that
+// size themselves to their caption grow from their left edge, or are placed by an anchor the
 // graphs give them.
 #pragma once
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,8 @@
 class QLabel;
 
 namespace lumbatec {
+
+class CanvasStyle;
 
 class ScaledCanvas : public QWidget {
   Q_OBJECT
@@ -24,6 +28,7 @@ class ScaledCanvas : public QWidget {
   static constexpr double kFontTwips = 180;  // the form's 9-point font at design size
 
   explicit ScaledCanvas(QWidget* parent = nullptr);
+  ~ScaledCanvas() override;
 
   // A control at a fixed place and size.
   void Place(QWidget* widget, const ControlPlace& place);
@@ -33,6 +38,9 @@ class ScaledCanvas : public QWidget {
   void PlaceCentred(QLabel* label, double x, double top, double height);
   // A graph label: its left edge follows the anchor (none: it stays where it is).
   void SetAnchor(QLabel* label, const GraphLabel& anchor);
+  // A self-sizing label moves left as far as it must to end short of its neighbour's left
+  // edge (long scale numbers over one box).
+  void KeepLeftOf(QLabel* label, QLabel* neighbour);
 
   // Pixels per twip at the current size; the design size in pixels times it fills the area.
   double Scale() const;
@@ -50,10 +58,15 @@ class ScaledCanvas : public QWidget {
     ControlPlace place;  // twips; left is updated by anchors
     Sizing sizing;
     std::optional<GraphLabel> anchor;
+    QWidget* keepLeftOf = nullptr;
   };
+  void Add(const Entry& entry);
   Entry* Find(QWidget* widget);
+  // Places one control, then the labels that keep left of it.
   void Layout(Entry& entry, double scale);
+  void LayoutOne(Entry& entry, double scale);
 
+  std::unique_ptr<CanvasStyle> style_;  // the controls' style: outlives them
   std::vector<Entry> entries_;
   int fontPixels_ = 0;
 };
