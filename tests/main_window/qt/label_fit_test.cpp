@@ -12,7 +12,7 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include <functional>
+#include <utility>
 
 #include "main_window/qt/scaled_canvas.h"
 #include "test_window.h"
