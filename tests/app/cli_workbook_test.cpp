@@ -262,10 +262,7 @@ TEST(CliWorkbook, PathsThatAreNoWorkbookAreNamedAsWhatTheyAre) {
       EXPECT_EQ(kExitFailed, r.status) << label;
       EXPECT_TRUE(EveryLineStartsWith(r.err, "lumbatec-cli " + std::string(command.name) + ": "))
           << label;
-      // An empty workbook is shown as the window shows it; the others name its lack of sets.
-      if (c.path != empty || command.run == RunEvaluateCommand || command.run == RunRecalcCommand) {
-        EXPECT_NE(std::string::npos, r.err.find(c.message)) << label << ": " << r.err;
-      }
+      EXPECT_NE(std::string::npos, r.err.find(c.message)) << label << ": " << r.err;
     }
   }
   EXPECT_FALSE(fs::exists(file.folder / "out.csv"));

@@ -6,6 +6,7 @@
 #include "app/cli/cli_args.h"
 #include "app/cli/cli_message.h"
 #include "app/cli/json_writer.h"
+#include "app/cli/workbook_commands.h"
 #include "digitizer/measure_posture.h"
 #include "model/empty_value.h"
 #include "model/number_text.h"
@@ -129,6 +130,10 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
     return kExitFailed;
   }
   const std::vector<StoredSet>& sets = read.Value().list.sets;
+  if (sets.empty()) {
+    err << "lumbatec-cli measure: " << NoSets(a.path) << "\n";
+    return kExitFailed;
+  }
   std::vector<const StoredSet*> chosen;
   for (size_t i = 0; i < sets.size(); ++i) {
     const bool wanted =

@@ -138,7 +138,7 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
     return kExitFailed;
   }
   if (read.Value().list.Count() == 0) {
-    err << "lumbatec-cli evaluate: 「" << path << "」にはセットがありません。\n";
+    err << "lumbatec-cli evaluate: " << NoSets(path) << "\n";
     return kExitFailed;
   }
   if (read.Value().moreSets)
@@ -168,6 +168,10 @@ int RunOnShownSet(const WorkbookArgs& a, const char* command, std::ostream& err,
     return kExitFailed;
   }
   const ParameterList& list = read.Value().list;
+  if (list.Count() == 0) {
+    err << "lumbatec-cli " << command << ": " << NoSets(a.path) << "\n";
+    return kExitFailed;
+  }
   int position = a.set.value_or(1);
   if (a.name) {
     position = 0;
@@ -225,6 +229,8 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
   return RecalculateFile(a, err, [] {}, kRecalcLockWait);
 }
 
+std::string NoSets(const std::string& path) { return "「" + path + "」にはセットがありません。"; }
+
 std::string MoreSetsNotWritten(const std::string& path) {
   return "「" + path + "」には" + kMoreSetsThanRead +
          "。書き込むとそれらが失われるため、ファイルは書き込まれていません。";
@@ -248,7 +254,7 @@ int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
   Result<ParameterFileContents> read = ReadList(a.path);
   if (!read.IsOk()) return fail(read.Message());
   if (read.Value().list.Count() == 0) {
-    err << "lumbatec-cli recalc: 「" << a.path << "」にはセットがありません。\n";
+    err << "lumbatec-cli recalc: " << NoSets(a.path) << "\n";
     return kExitFailed;
   }
   if (read.Value().moreSets) return fail(MoreSetsNotWritten(a.path));

@@ -47,6 +47,9 @@ int RecalculateFile(const WorkbookArgs& args, std::ostream& err,
                     const std::function<void()>& betweenReadAndWrite,
                     std::chrono::milliseconds lockWait = kRecalcLockWait);
 
+// What a command on the sets of the workbook at path says when it holds none.
+std::string NoSets(const std::string& path);
+
 // Why a command that would write the workbook at path leaves it alone: it holds more sets
 // than were read, and writing it would drop the rest.
 std::string MoreSetsNotWritten(const std::string& path);
