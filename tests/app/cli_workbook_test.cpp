@@ -180,7 +180,7 @@ TEST(CliRecalc, RefusesAReadOnlyWorkbookAndWritesALinkedOneAtItsTarget) {
   EXPECT_EQ(before, fs::last_write_time(file.path));
 }
 
-TEST(CliRecalc, RefusesAFileOfMoreThan2000SetsAndEvaluateSaysSo) {
+TEST(CliRecalc, RefusesAFileOfMoreThan2000SetsAndTheReadersSaySo) {
   WorkbookFile file;
   ParameterList list;
   list.sets.assign(kListCapacity + 1, DefaultStoredSet());
@@ -191,10 +191,26 @@ TEST(CliRecalc, RefusesAFileOfMoreThan2000SetsAndEvaluateSaysSo) {
   EXPECT_NE(std::string::npos, recalc.err.find("2001件目からは読み込まれていません")) << recalc.err;
   EXPECT_EQ(before, fs::last_write_time(file.path));
 
-  const CliRun evaluate = RunCli(RunEvaluateCommand, {file.path.string()});
-  EXPECT_EQ(kExitDone, evaluate.status);
-  EXPECT_EQ(0u, evaluate.err.find("lumbatec-cli evaluate: ")) << evaluate.err;
-  EXPECT_NE(std::string::npos, evaluate.err.find("2001件目からは読み込まれていません"));
+  // The commands that only read go on with the first 2000 sets and say the rest is left out.
+  const struct {
+    Command run;
+    const char* name;
+    std::vector<std::string> options;
+  } readers[] = {
+      {RunEvaluateCommand, "evaluate", {}},
+      {RunReportCommand, "report", {}},
+      {RunMeasureCommand, "measure", {"--set", "1"}},
+      {RunExportCommand, "export", {"-o", (file.folder / "out.csv").string()}},
+  };
+  for (const auto& reader : readers) {
+    std::vector<std::string> args = reader.options;
+    args.push_back(file.path.string());
+    const CliRun r = RunCli(reader.run, args);
+    EXPECT_EQ(kExitDone, r.status) << reader.name << ": " << r.err;
+    EXPECT_EQ("lumbatec-cli " + std::string(reader.name) + ": 「" + file.path.string() +
+                  "」には2000件を超えるセットがあり、2001件目からは読み込まれていません。\n",
+              r.err);
+  }
 }
 
 // Two writers: recalc waits for another program's lock and refuses when it is kept; the

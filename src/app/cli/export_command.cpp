@@ -52,6 +52,7 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitFailed;
   }
   const ParameterList& list = read.Value().list;
+  if (read.Value().moreSets) err << "lumbatec-cli export: " << MoreSetsNotRead(a.path) << "\n";
   const EvaluationSettings settings{a.anthropometryMethod, a.compressionCriterion};
   const std::vector<StoredSet> sets = WithOutcomeResults(list, CalcSetOutcomes(list, settings));
   const CsvEncoding encoding = a.cp932 ? CsvEncoding::Cp932 : CsvEncoding::Utf8Bom;

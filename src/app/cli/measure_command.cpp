@@ -134,6 +134,7 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "lumbatec-cli measure: " << NoSets(a.path) << "\n";
     return kExitFailed;
   }
+  if (read.Value().moreSets) err << "lumbatec-cli measure: " << MoreSetsNotRead(a.path) << "\n";
   std::vector<const StoredSet*> chosen;
   for (size_t i = 0; i < sets.size(); ++i) {
     const bool wanted =

@@ -141,8 +141,7 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
     err << "lumbatec-cli evaluate: " << NoSets(path) << "\n";
     return kExitFailed;
   }
-  if (read.Value().moreSets)
-    err << "lumbatec-cli evaluate: 「" << path << "」には" << kMoreSetsThanRead << "。\n";
+  if (read.Value().moreSets) err << "lumbatec-cli evaluate: " << MoreSetsNotRead(path) << "\n";
   InputForm form;
   form.cmbJG.index = options.compressionCriterion - 1;
   ModelState m;
@@ -172,6 +171,7 @@ int RunOnShownSet(const WorkbookArgs& a, const char* command, std::ostream& err,
     err << "lumbatec-cli " << command << ": " << NoSets(a.path) << "\n";
     return kExitFailed;
   }
+  if (read.Value().moreSets) err << "lumbatec-cli " << command << ": " << MoreSetsNotRead(a.path) << "\n";
   int position = a.set.value_or(1);
   if (a.name) {
     position = 0;
@@ -231,9 +231,12 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
 
 std::string NoSets(const std::string& path) { return "「" + path + "」にはセットがありません。"; }
 
+std::string MoreSetsNotRead(const std::string& path) {
+  return "「" + path + "」には" + kMoreSetsThanRead + "。";
+}
+
 std::string MoreSetsNotWritten(const std::string& path) {
-  return "「" + path + "」には" + kMoreSetsThanRead +
-         "。書き込むとそれらが失われるため、ファイルは書き込まれていません。";
+  return MoreSetsNotRead(path) + "書き込むとそれらが失われるため、ファイルは書き込まれていません。";
 }
 
 int RecalculateFile(const WorkbookArgs& a, std::ostream& err,

@@ -50,6 +50,10 @@ int RecalculateFile(const WorkbookArgs& args, std::ostream& err,
 // What a command on the sets of the workbook at path says when it holds none.
 std::string NoSets(const std::string& path);
 
+// What a command that reads the workbook at path says when it holds more sets than were
+// read: those after the 2000th are left out.
+std::string MoreSetsNotRead(const std::string& path);
+
 // Why a command that would write the workbook at path leaves it alone: it holds more sets
 // than were read, and writing it would drop the rest.
 std::string MoreSetsNotWritten(const std::string& path);
