@@ -357,6 +357,15 @@ TEST(ParameterFile, ANameWithAStrayQuoteReadsUpToItsSecondQuote) {
     const std::string written = WriteParameterFileBytes(read.Value().list, {1, 1}).Value();
     EXPECT_NE(std::string::npos, written.find("\r\n\"ab\"," + SetLine().substr(SetLine().find(',') + 1)));
   }
+  // Unquoted, the quote is part of the name; written in quotes it would read back as "ab",
+  // so it is not written.
+  auto unquoted = ReadParameterFile(Version25(" 1 , 1 , 59 ", {"ab\"c" + SetLine().substr(SetLine().find(','))}));
+  ASSERT_TRUE(unquoted.IsOk()) << unquoted.Message();
+  EXPECT_EQ("ab\"c", unquoted.Value().list.sets[0].Name);
+  const auto refused = WriteParameterFileBytes(unquoted.Value().list, {1, 1});
+  ASSERT_FALSE(refused.IsOk());
+  EXPECT_EQ("姿勢パラメータNo.1「ab\"c」を保存できません。名前に二重引用符（\"）は使えません。別の文字に置き換えてください。",
+            refused.Message());
 }
 
 TEST(ParameterFile, EmptyFieldsReadAsZero) {
