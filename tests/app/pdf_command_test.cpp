@@ -103,6 +103,10 @@ TEST(CliPdf, NothingIsWrittenOnError) {
   EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "--set", "9", "-o", pdf.string()}));
   EXPECT_EQ(kExitFailed, RunPdf({"/nonexistent.pdt", "-o", pdf.string()}));
   EXPECT_FALSE(fs::exists(pdf));
+  std::string err;
+  EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "-o", folder.path.string() + "/"}, &err));
+  EXPECT_EQ("lumbatec-cli pdf: 「" + folder.path.string() + "/」はフォルダーです。ファイルを指定してください。\n", err);
+  EXPECT_TRUE(fs::is_empty(folder.path));
 }
 
 }  // namespace

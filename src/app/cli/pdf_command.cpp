@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -66,6 +67,12 @@ int RunPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::
   if (usage.empty() && a.cp932) usage = "--encoding は pdf には使えません";
   if (!usage.empty()) {
     return CliUsageError(err, "pdf", usage);
+  }
+  // A folder given as the output is no name to put ".pdf" after.
+  std::error_code error;
+  if (std::filesystem::is_directory(PathFromUtf8(a.output), error)) {
+    err << "lumbatec-cli pdf: " << WhyNotAFile(PathFromUtf8(a.output)).value_or("") << "\n";
+    return kExitFailed;
   }
   EnsureGuiApplication();
   return RunOnShownSet(a, "pdf", err, [&](const MainState& s) {
