@@ -6,6 +6,7 @@
 #include <thread>
 
 #ifndef _WIN32
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -99,7 +100,14 @@ Result<WorkbookLock> WorkbookLock::Take(const fs::path& workbook, std::chrono::m
           "ロックファイル「" + Utf8FromPath(path) +
           "」を作れませんでした。保存先のフォルダーがあるか、書き込みの権限を確かめてください。");
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK) {
+      // A file system without advisory locks (some network shares): as on Windows, the
+      // lock is taken without one rather than never.
+      NoteTaken(path, fd);
+      return WorkbookLock(path);
+    }
+    if (locked) {
       if (!StillNamed(fd, path)) {  // let go and removed meanwhile: take the new one
         ::close(fd);
         continue;

@@ -4,8 +4,8 @@
 // removed when the lock is let go. The window and recalc hold it from the check (or the
 // read) of the file to its write; SafeWrite takes it for every file it replaces, so that no
 // writer ever removes or renames the temporary file of another. Taken again by the thread
-// that holds it, the lock is counted, not waited for. (Without advisory locks, on Windows,
-// taking it always succeeds.)
+// that holds it, the lock is counted, not waited for. (Without advisory locks, on Windows or
+// on a file system that has none, taking it always succeeds.)
 #pragma once
 
 #include <chrono>
