@@ -105,7 +105,9 @@ TEST(CliPdf, NothingIsWrittenOnError) {
   EXPECT_FALSE(fs::exists(pdf));
   std::string err;
   EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "-o", folder.path.string() + "/"}, &err));
-  EXPECT_EQ("lumbatec-cli pdf: 「" + folder.path.string() + "/」はフォルダーです。ファイルを指定してください。\n", err);
+  EXPECT_EQ("lumbatec-cli pdf: 「" + folder.path.string() +
+                "/」はフォルダーです。ファイルを指定してください。\n",
+            err);
   EXPECT_TRUE(fs::is_empty(folder.path));
 }
 

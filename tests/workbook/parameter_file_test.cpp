@@ -359,12 +359,14 @@ TEST(ParameterFile, ANameWithAStrayQuoteReadsUpToItsSecondQuote) {
   }
   // Unquoted, the quote is part of the name; written in quotes it would read back as "ab",
   // so it is not written.
-  auto unquoted = ReadParameterFile(Version25(" 1 , 1 , 59 ", {"ab\"c" + SetLine().substr(SetLine().find(','))}));
+  auto unquoted = ReadParameterFile(
+      Version25(" 1 , 1 , 59 ", {"ab\"c" + SetLine().substr(SetLine().find(','))}));
   ASSERT_TRUE(unquoted.IsOk()) << unquoted.Message();
   EXPECT_EQ("ab\"c", unquoted.Value().list.sets[0].Name);
   const auto refused = WriteParameterFileBytes(unquoted.Value().list, {1, 1});
   ASSERT_FALSE(refused.IsOk());
-  EXPECT_EQ("姿勢パラメータNo.1「ab\"c」を保存できません。名前に二重引用符（\"）は使えません。別の文字に置き換えてください。",
+  EXPECT_EQ(std::string("姿勢パラメータNo.1「ab\"c」を保存できません。") +
+                "名前に二重引用符（\"）は使えません。別の文字に置き換えてください。",
             refused.Message());
 }
 

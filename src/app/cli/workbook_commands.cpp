@@ -171,7 +171,8 @@ int RunOnShownSet(const WorkbookArgs& a, const char* command, std::ostream& err,
     err << "lumbatec-cli " << command << ": " << NoSets(a.path) << "\n";
     return kExitFailed;
   }
-  if (read.Value().moreSets) err << "lumbatec-cli " << command << ": " << MoreSetsNotRead(a.path) << "\n";
+  if (read.Value().moreSets)
+    err << "lumbatec-cli " << command << ": " << MoreSetsNotRead(a.path) << "\n";
   int position = a.set.value_or(1);
   if (a.name) {
     position = 0;
