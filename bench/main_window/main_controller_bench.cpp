@@ -57,6 +57,7 @@ void BM_RecalculateAll2000Sets(benchmark::State& state) {
       w.s.cmbPName.entries.push_back(set.Name);
     }
     w.s.filePath.clear();  // the final save dialog is cancelled: nothing is written
+    w.view.paintEvery = kListCapacity;  // headless: only the set shown at the end is presented
     state.ResumeTiming();
     w.controller.OnRecalculateAll();
   }

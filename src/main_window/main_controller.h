@@ -206,6 +206,9 @@ class MainController {
 
   MainView& view_;
   MainState s_;
+  // While a command works through many sets, the display of a set the window will not
+  // paint is not built; the command shows its last set in full at the end.
+  bool displayNotPainted_ = false;
 };
 
 }  // namespace lumbatec

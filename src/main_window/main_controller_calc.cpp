@@ -101,7 +101,7 @@ bool MainController::PresentIfFinite(ClearScope scope) {
     return false;
   }
   s_.inputProblem.reset();
-  PresentResults();
+  if (!displayNotPainted_) PresentResults();
   return true;
 }
 

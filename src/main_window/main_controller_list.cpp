@@ -269,8 +269,10 @@ void MainController::OnRecalculateAll() {
   int done = 0;
   while (done < count) {
     list.current = done + 1;
+    displayNotPainted_ = !view_.ProgressPaintsNext(done + 1, count);
     // A set whose inputs fail validation keeps its former results.
     if (ShowSetCalculated()) StoreResults();
+    displayNotPainted_ = false;
     ++done;
     if (!view_.ShowProgress(done, count)) break;
   }

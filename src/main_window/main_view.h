@@ -65,8 +65,11 @@ class MainView {
   // One-shot timer of the hand-off from the digitizer; its tick calls OnHandOffTimer.
   virtual void StartHandOffTimer(int milliseconds) = 0;
   // Work over many sets: from the first call the window shows a progress dialog with a
-  // cancel button and repaints from the state, at most ten times a second. False once the
-  // analyst has cancelled.
+  // cancel button and repaints from the state, at most ten times a second. Before each
+  // set is worked on, ProgressPaintsNext tells whether the ShowProgress after it repaints;
+  // only then is that set's display built. ShowProgress is false once the analyst has
+  // cancelled.
+  virtual bool ProgressPaintsNext(int done, int total) = 0;
   virtual bool ShowProgress(int done, int total) = 0;
   // Closes the progress dialog.
   virtual void EndProgress() = 0;

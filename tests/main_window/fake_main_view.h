@@ -22,6 +22,7 @@ class FakeMainView : public MainView {
   std::vector<int> timers;
   std::vector<int> progress;  // the sets done at each report
   int cancelAt = -1;           // the report at which the analyst cancels; never when -1
+  int paintEvery = 1;          // progress reports that repaint: every paintEvery-th and the last
   int progressEnded = 0;
 
   std::deque<bool> answers;                         // Yes/No answers; Yes when empty
@@ -54,6 +55,9 @@ class FakeMainView : public MainView {
   }
   void FocusField(Field field) override { focus.push_back(field); }
   void StartHandOffTimer(int milliseconds) override { timers.push_back(milliseconds); }
+  bool ProgressPaintsNext(int done, int total) override {
+    return done == total || done % paintEvery == 0;
+  }
   bool ShowProgress(int done, int) override {
     progress.push_back(done);
     return done != cancelAt;

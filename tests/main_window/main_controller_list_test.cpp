@@ -261,6 +261,32 @@ TEST(RecalculateAll, CancelKeepsTheSetsDoneAndSaysHowMany) {
   EXPECT_EQ(written, fs::last_write_time(w.folder / "all.pdt"));
 }
 
+// Sets the window does not paint are calculated without building their display: the stored
+// results and what the window shows at the end are those of a run that built every display.
+TEST(RecalculateAll, SkippingUnpaintedDisplaysChangesNothingShown) {
+  const auto run = [](int paintEvery) {
+    Workbench w;
+    w.s.settings.SaveResults = 2;
+    w.view.savePaths = {(w.folder / "all.pdt").string()};
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      w.s.form.Text(Field::T) = std::to_string(10 * w.s.list.Count());
+      w.Add(name);
+    }
+    w.controller.OnNameChosen(1);  // the set the window shows again at the end
+    w.view.paintEvery = paintEvery;
+    w.controller.OnRecalculateAll();
+    std::vector<StoredSet> sets = w.s.list.sets;
+    return std::make_pair(sets, w.s.results.txtRst);
+  };
+  const auto everyDisplay = run(1);
+  const auto lastOnly = run(1000);
+  ASSERT_EQ(everyDisplay.first.size(), lastOnly.first.size());
+  for (size_t i = 0; i < lastOnly.first.size(); ++i)
+    EXPECT_EQ(everyDisplay.first[i].Results, lastOnly.first[i].Results) << i;
+  EXPECT_FALSE(lastOnly.second.empty());
+  EXPECT_EQ(everyDisplay.second, lastOnly.second);
+}
+
 TEST(StoreDigitizedSet, KeepsNameOrder) {
   Workbench w;
   w.s.settings.AddPosition = 2;

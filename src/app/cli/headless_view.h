@@ -27,6 +27,7 @@ class HeadlessView : public MainView {
   std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return {}; }
   void FocusField(Field) override {}
   void StartHandOffTimer(int) override {}
+  bool ProgressPaintsNext(int, int) override { return false; }  // nothing to paint
   bool ShowProgress(int, int) override { return true; }
   void EndProgress() override {}
   std::string PrintReport(const ReportMaker&) override { return "印刷できません"; }

@@ -184,7 +184,7 @@ void MainWindow::FocusField(Field field) {
 
 void MainWindow::StartHandOffTimer(int milliseconds) { handOff_.start(milliseconds); }
 
-bool MainWindow::ShowProgress(int done, int total) {
+bool MainWindow::ProgressPaintsNext(int done, int total) {
   if (!progress_) {
     progress_ =
         std::make_unique<QProgressDialog>(QString(), QStringLiteral("キャンセル"), 0, total, this);
@@ -196,9 +196,13 @@ bool MainWindow::ShowProgress(int done, int total) {
     progress_->setAutoReset(false);
     progressRepaints_ = RepaintThrottle(std::chrono::milliseconds(100));
   }
-  if (done < total && !progressRepaints_.Due(RepaintThrottle::Clock::now())) {
-    return !progress_->wasCanceled();
-  }
+  progressPaintsNext_ = done >= total || progressRepaints_.Due(RepaintThrottle::Clock::now());
+  return progressPaintsNext_;
+}
+
+bool MainWindow::ShowProgress(int done, int total) {
+  if (!progress_) return true;  // ProgressPaintsNext opens the dialog
+  if (!progressPaintsNext_) return !progress_->wasCanceled();
   progress_->setLabelText(
       QStringLiteral("姿勢パラメータセットを再計算しています（%1／%2）").arg(done).arg(total));
   Sync();

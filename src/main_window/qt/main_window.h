@@ -57,6 +57,7 @@ class MainWindow : public QMainWindow, public MainView {
   std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
   void FocusField(Field field) override;
   void StartHandOffTimer(int milliseconds) override;
+  bool ProgressPaintsNext(int done, int total) override;
   bool ShowProgress(int done, int total) override;
   void EndProgress() override;
   std::string PrintReport(const ReportMaker& maker) override;
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow, public MainView {
   QTimer handOff_;
   std::unique_ptr<QProgressDialog> progress_;  // while a command works over many sets
   RepaintThrottle progressRepaints_{std::chrono::milliseconds(100)};
+  bool progressPaintsNext_ = true;  // what ProgressPaintsNext said of the coming report
   QPointer<DigitizerWindow> digitizer_;
   bool started_ = false;
   QSize lastCanvasSize_;
