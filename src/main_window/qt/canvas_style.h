@@ -1,7 +1,7 @@
 // The look of the main window's controls as they scale with the window: the option and
 // check-box indicators, the room between an indicator and its text, and the arrows of the
-// spin and drop-down buttons are sized from the control's font, so they grow and shrink
-// with the text instead of keeping the toolkit's fixed pixel sizes.
+// spin buttons are sized from the control's font, so they grow and shrink with the text
+// instead of keeping the toolkit's fixed pixel sizes.
 #pragma once
 
 #include <QProxyStyle>
