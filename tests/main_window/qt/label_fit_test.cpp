@@ -197,7 +197,7 @@ class LabelFitTest : public QObject {
   void captionsFitTheirText_data() {
     QTest::addColumn<double>("times");
     QTest::addColumn<QString>("state");
-    for (double times : {1.0, 1.5}) {
+    for (double times : {1.0, 1.5, 2.0}) {
       for (const char* state :
            {"default", "heavy load far away", "sitting, holding time", "cleared"}) {
         QTest::addRow("%s at %.1f", state, times) << times << QString::fromLatin1(state);
