@@ -64,6 +64,13 @@ bool MainController::OfferLeftovers(const std::string& path) {
   s_.Modified = true;
   s_.title = WorkbookTitle();
   FillNameBox();
+  if (read.Value().moreSets) {
+    // Saving cannot shorten the leftover unasked (LeftoversMayGo), but the analyst should know.
+    view_.ShowMessage({kProgramName,
+                       "「" + Utf8FromPath(offered[static_cast<size_t>(answer)]->path.filename()) +
+                           "」には" + kMoreSetsThanRead + "。\r\n最初の2000件を開きました。",
+                       MessageIcon::Warning});
+  }
   return true;
 }
 
