@@ -271,9 +271,10 @@ TEST(Leftovers, ALeftoverOfMoreThan2000SetsOpensItsFirst2000AndSaysSo) {
   w.Start({0});
   EXPECT_EQ(kListCapacity, w.s.list.Count());
   ASSERT_EQ(1u, w.view.messages.size());
-  EXPECT_EQ("「Lumbatec.tmp」には2000件を超えるセットがあり、2001件目からは読み込まれていません。"
-            "\r\n最初の2000件を開きました。",
-            w.view.messages[0].text);
+  EXPECT_EQ(
+      "「Lumbatec.tmp」には2000件を超えるセットがあり、2001件目からは読み込まれていません。"
+      "\r\n最初の2000件を開きました。",
+      w.view.messages[0].text);
 }
 
 TEST(Leftovers, ADeclinedBackupIsReplacedOnlyAfterAQuestion) {
