@@ -4,6 +4,7 @@
 
 #include "model/number_text.h"
 #include "main_window/default_set.h"
+#include "workbook/parameter_list.h"
 
 namespace lumbatec {
 namespace {
@@ -117,6 +118,42 @@ ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args) {
     parsed.usageError = "ファイルと KEY=VALUE は同時に指定できません";
   }
   return parsed;
+}
+
+void ParseWorkbookSelection(const std::vector<std::string>& args, bool selectable,
+                            const WorkbookOption& option, WorkbookSelection& a) {
+  bool optionsEnded = false;  // after "--" every argument is a file
+  for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
+      a.path = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      a.usageError = arg + " に値がありません";
+      break;
+    }
+    const std::string& value = args[++i];
+    if (selectable && arg == "--set") {
+      const std::optional<double> n = ParseNumber(value);
+      if (!n || *n < 1 || *n > kListCapacity || *n != static_cast<int>(*n)) {
+        a.usageError = "--set には 1 以上の整数を指定してください";
+      } else {
+        a.set = static_cast<int>(*n);
+      }
+    } else if (selectable && arg == "--name") {
+      a.name = value;
+    } else {
+      a.usageError = option(arg, value);
+    }
+  }
+  if (a.usageError.empty() && a.path.empty()) a.usageError = "ファイルを指定してください";
+  if (a.usageError.empty() && a.set && a.name) a.usageError = "--set と --name は同時に使えません";
 }
 
 }  // namespace lumbatec

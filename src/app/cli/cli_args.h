@@ -1,6 +1,7 @@
 // Arguments of lumbatec-cli: options and KEY=VALUE inputs in the parameter file's keys.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,5 +37,26 @@ struct ParsedEvaluate {
   std::string usageError;  // empty when the arguments are well formed
 };
 ParsedEvaluate ParseEvaluateArgs(const std::vector<std::string>& args);
+
+// The part every subcommand on one set or the sets of a workbook shares: the file and the
+// set it asks for.
+struct WorkbookSelection {
+  std::string path;
+  std::optional<int> set;           // --set N, a position from 1
+  std::optional<std::string> name;  // --name NAME, the first set of that name
+  std::string usageError;           // empty when the arguments are well formed
+};
+
+// Takes one of a subcommand's own options with its value; returns the usage error, or ""
+// when the option and its value are good.
+using WorkbookOption =
+    std::function<std::string(const std::string& option, const std::string& value)>;
+
+// Reads the arguments after such a subcommand into selection: one file (after "--" every
+// argument is a file) and options that each take the next argument as their value. With
+// selectable, "--set" and "--name" choose the set; every other option goes to option. The
+// first usage error ends the reading.
+void ParseWorkbookSelection(const std::vector<std::string>& args, bool selectable,
+                            const WorkbookOption& option, WorkbookSelection& selection);
 
 }  // namespace lumbatec

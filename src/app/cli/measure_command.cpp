@@ -9,7 +9,6 @@
 #include "app/cli/workbook_commands.h"
 #include "digitizer/measure_posture.h"
 #include "model/empty_value.h"
-#include "model/number_text.h"
 #include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
 
@@ -28,50 +27,18 @@ const char* const kMeasureHelp =
 
 namespace {
 
-struct MeasureArgs {
-  std::string path;
-  std::optional<int> set;
-  std::optional<std::string> name;
+struct MeasureArgs : WorkbookSelection {
   std::string cameraAngle;  // as typed into the digitizer's box
-  std::string usageError;
 };
 
 MeasureArgs ParseMeasureArgs(const std::vector<std::string>& args) {
   MeasureArgs a;
-  bool optionsEnded = false;  // after "--" every argument is a file
-  for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
-      a.path = arg;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      a.usageError = arg + " に値がありません";
-      break;
-    }
-    const std::string& value = args[++i];
-    if (arg == "--set") {
-      const std::optional<double> n = ParseNumber(value);
-      if (!n || *n < 1 || *n > kListCapacity || *n != static_cast<int>(*n)) {
-        a.usageError = "--set には 1 以上の整数を指定してください";
-      } else {
-        a.set = static_cast<int>(*n);
-      }
-    } else if (arg == "--name") {
-      a.name = value;
-    } else if (arg == "--camera-angle") {
-      a.cameraAngle = value;
-    } else {
-      a.usageError = "不明なオプションです: " + arg;
-    }
-  }
-  if (a.usageError.empty() && a.path.empty()) a.usageError = "ファイルを指定してください";
-  if (a.usageError.empty() && a.set && a.name) a.usageError = "--set と --name は同時に使えません";
+  const auto option = [&a](const std::string& arg, const std::string& value) -> std::string {
+    if (arg != "--camera-angle") return "不明なオプションです: " + arg;
+    a.cameraAngle = value;
+    return "";
+  };
+  ParseWorkbookSelection(args, true, option, a);
   return a;
 }
 

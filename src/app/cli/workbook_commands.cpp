@@ -52,49 +52,24 @@ Result<ParameterFileContents> ReadList(const std::string& path) {
 
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection) {
   WorkbookArgs a;
-  bool optionsEnded = false;  // after "--" every argument is a file
-  for (size_t i = 0; i < args.size() && a.usageError.empty(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!a.path.empty()) a.usageError = "ファイルは 1 つだけ指定してください";
-      a.path = arg;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      a.usageError = arg + " に値がありません";
-      break;
-    }
-    const std::string value = args[++i];
+  const auto option = [&](const std::string& arg, const std::string& value) -> std::string {
     const std::optional<double> number = ParseNumber(value);
-    if (allowSelection && arg == "--set") {
-      if (!number || *number < 1 || *number > kListCapacity ||
-          *number != static_cast<int>(*number)) {
-        a.usageError = "--set には 1 以上の整数を指定してください";
-      } else {
-        a.set = static_cast<int>(*number);
-      }
-    } else if (allowSelection && arg == "--name") {
-      a.name = value;
-    } else if (allowSelection && (arg == "-o" || arg == "--output")) {
+    if (allowSelection && (arg == "-o" || arg == "--output")) {
       a.output = value;
     } else if (allowSelection && arg == "--encoding") {
-      if (value != "utf-8" && value != "cp932") a.usageError = "--encoding は utf-8 か cp932 です";
       a.cp932 = value == "cp932";
+      if (value != "utf-8" && !a.cp932) return "--encoding は utf-8 か cp932 です";
     } else if (arg == "--anthropometry" && number && (*number == 1 || *number == 2)) {
       a.anthropometryMethod = static_cast<int>(*number);
     } else if (arg == "--criterion" && number && *number >= 1 && *number <= 3 &&
                *number == static_cast<int>(*number)) {
       a.compressionCriterion = static_cast<int>(*number);
     } else {
-      a.usageError = "不明なオプションか値です: " + arg + " " + value;
+      return "不明なオプションか値です: " + arg + " " + value;
     }
-  }
-  if (a.usageError.empty() && a.path.empty()) a.usageError = "ファイルを指定してください";
-  if (a.usageError.empty() && a.set && a.name) a.usageError = "--set と --name は同時に使えません";
+    return "";
+  };
+  ParseWorkbookSelection(args, allowSelection, option, a);
   return a;
 }
 

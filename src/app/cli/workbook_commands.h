@@ -9,21 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/cli_args.h"
+
 namespace lumbatec {
 
-struct EvaluateOptions;
 struct MainState;
 
 // Arguments of the subcommands on one set of a parameter file.
-struct WorkbookArgs {
-  std::string path;
-  std::optional<int> set;
-  std::optional<std::string> name;
+struct WorkbookArgs : WorkbookSelection {
   std::string output;  // -o
   bool cp932 = false;
   int anthropometryMethod = 2;
   int compressionCriterion = 1;
-  std::string usageError;  // empty when the arguments are well formed
 };
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection);
 
