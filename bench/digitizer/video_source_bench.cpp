@@ -3,6 +3,7 @@
 // 200 ms; next frame 33 ms; previous frame 100 times in a row 33 ms median and no step over
 // 1 s; a seek to a random frame 1 s; decoded frames 300 MB).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +28,9 @@ const std::string& HdClip() {
   static const std::string path = [] {
     const fs::path clip = fs::temp_directory_path() / "lumbatec-bench-1080p-gop250.mp4";
     if (!fs::exists(clip)) {
-      const fs::path partial = clip.string() + ".partial.mp4";
+      // Made under a name of this process and renamed into place in one step, so that
+      // benchmarks or tests running at the same time never read half a clip.
+      const fs::path partial = clip.string() + "." + std::to_string(::getpid()) + ".mp4";
       const std::string command =
           "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=s=1920x1080:r=30 "
           "-frames:v " +
