@@ -136,7 +136,10 @@ void MainController::OnOpenWorkbook() {
     const std::string avi = s_.filePath.substr(0, s_.filePath.size() - 4) + ".avi";
     if (FileExists(avi) &&
         view_.AskYesNo({kProgramName, "aviファイルも開きますか", false, MessageIcon::Question})) {
+      // The digitizer starts with its built-in drawing; its loading timer then shows the video.
+      if (!s_.digitizer.open) OnOpenDigitizer();
       s_.digitizer.picturePath = avi;
+      view_.StartDigitizerLoadTimer(100);
     }
   }
 }

@@ -20,6 +20,8 @@ class FakeMainView : public MainView {
   std::vector<FileDialogRequest> saveDialogs;
   std::vector<Field> focus;
   std::vector<int> timers;
+  int digitizerWindowsOpened = 0;
+  std::vector<int> digitizerLoadTimers;
   std::vector<int> progress;  // the sets done at each report
   int cancelAt = -1;           // the report at which the analyst cancels; never when -1
   int paintEvery = 1;          // progress reports that repaint: every paintEvery-th and the last
@@ -57,6 +59,10 @@ class FakeMainView : public MainView {
   void StartHandOffTimer(int milliseconds) override { timers.push_back(milliseconds); }
   bool ProgressPaintsNext(int done, int total) override {
     return done == total || done % paintEvery == 0;
+  }
+  void OpenDigitizerWindow() override { ++digitizerWindowsOpened; }
+  void StartDigitizerLoadTimer(int milliseconds) override {
+    digitizerLoadTimers.push_back(milliseconds);
   }
   bool ShowProgress(int done, int) override {
     progress.push_back(done);

@@ -372,6 +372,16 @@ TEST(FileMenu, OpeningOffersTheVideoOfTheSameName) {
   w.controller.OnOpenWorkbook();
   EXPECT_EQ("aviファイルも開きますか", w.view.questions.back().text);
   EXPECT_EQ((w.folder / "clip.avi").string(), w.s.digitizer.picturePath);
+  // Yes opens the digitizer, which loads the video on its timer.
+  EXPECT_TRUE(w.s.digitizer.open);
+  EXPECT_EQ(1, w.view.digitizerWindowsOpened);
+  EXPECT_EQ(std::vector<int>{100}, w.view.digitizerLoadTimers);
+
+  w.view.answers = {false};
+  w.view.openPaths = {(w.folder / "clip.PDT").string()};
+  w.controller.OnOpenWorkbook();
+  EXPECT_FALSE(w.s.digitizer.open);
+  EXPECT_EQ(1, w.view.digitizerWindowsOpened);
 }
 
 TEST(FileMenu, QuitAsksOnlyWithUnsavedSets) {
