@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "presentation/qt/display_list_painter.h"
@@ -109,12 +110,31 @@ std::optional<ExportTarget> AskExportTarget(QWidget* parent, const QString& titl
   dialog.setNameFilters(filters);
   dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const int filter = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
-  QString path = dialog.selectedFiles().front();
-  // "PNG 画像 (*.png)" gives the suffix a path without one gets.
-  const QRegularExpressionMatch suffix =
-      QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z0-9]+)")).match(filters.value(filter));
-  if (QFileInfo(path).suffix().isEmpty() && suffix.hasMatch()) path += suffix.captured(1);
+  return FindExportTarget(filters, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())),
+                          dialog.selectedFiles().front());
+}
+
+ExportTarget FindExportTarget(const QStringList& filters, int selected, const QString& path) {
+  // The suffix a filter such as "PNG 画像 (*.png)" stands for, with its dot.
+  const auto suffixOf = [&filters](int i) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z0-9]+)")).match(filters.value(i));
+    return m.hasMatch() ? m.captured(1) : QString();
+  };
+  int filter = std::clamp(selected, 0, std::max(0, static_cast<int>(filters.size()) - 1));
+  const QString typed = QFileInfo(path).suffix();
+  if (typed.isEmpty()) return ExportTarget{(path + suffixOf(filter)).toStdString(), filter};
+  const auto matches = [&](int i) {
+    return suffixOf(i).compare(QLatin1Char('.') + typed, Qt::CaseInsensitive) == 0;
+  };
+  if (!matches(filter)) {
+    for (int i = 0; i < filters.size(); ++i) {
+      if (matches(i)) {
+        filter = i;
+        break;
+      }
+    }
+  }
   return ExportTarget{path.toStdString(), filter};
 }
 

@@ -38,6 +38,10 @@ struct ExportTarget {
 };
 std::optional<ExportTarget> AskExportTarget(QWidget* parent, const QString& title,
                                             const QStringList& filters, const QString& proposed);
+// What the save dialog's answer means: a path typed with the suffix of another filter than
+// the one selected ("chart.pdf" while "PNG 画像 (*.png)" is selected) takes that filter; a
+// path without a suffix gets the selected filter's.
+ExportTarget FindExportTarget(const QStringList& filters, int selected, const QString& path);
 
 // A warning box titled "Lumbatec" when the message is not empty.
 void ShowExportProblem(QWidget* parent, const std::string& message);

@@ -1,6 +1,8 @@
-// The window's helpers: file dialog filters and the placement of the two windows.
+// The window's helpers: file dialog filters, the export dialog's answer and the placement of
+// the two windows.
 #include <QTest>
 
+#include "main_window/qt/chart_export.h"
 #include "main_window/qt/file_filter.h"
 #include "main_window/qt/repaint_throttle.h"
 #include "main_window/qt/window_placement.h"
@@ -28,6 +30,37 @@ class HelperTest : public QObject {
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
     QCOMPARE(ToQtNameFilters(filter), expected);
+  }
+
+  void anExportTakesTheFilterOfTheSuffixTyped_data() {
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expectedPath");
+    QTest::addColumn<int>("expectedFilter");
+    const QStringList chart = {QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("PDF (*.pdf)")};
+    const QStringList csv = {QStringLiteral("CSV UTF-8 BOM付き (*.csv)"),
+                             QStringLiteral("CSV Shift-JIS (*.csv)")};
+    QTest::newRow("pdf typed, png selected")
+        << chart << 0 << QStringLiteral("/t/a.pdf") << QStringLiteral("/t/a.pdf") << 1;
+    QTest::newRow("capitals") << chart << 0 << QStringLiteral("/t/a.PDF")
+                              << QStringLiteral("/t/a.PDF") << 1;
+    QTest::newRow("no suffix") << chart << 1 << QStringLiteral("/t/a") << QStringLiteral("/t/a.pdf")
+                               << 1;
+    QTest::newRow("other suffix keeps the filter")
+        << chart << 1 << QStringLiteral("/t/a.b") << QStringLiteral("/t/a.b") << 1;
+    QTest::newRow("same suffix keeps the encoding")
+        << csv << 1 << QStringLiteral("/t/a.csv") << QStringLiteral("/t/a.csv") << 1;
+  }
+  void anExportTakesTheFilterOfTheSuffixTyped() {
+    QFETCH(QStringList, filters);
+    QFETCH(int, selected);
+    QFETCH(QString, path);
+    QFETCH(QString, expectedPath);
+    QFETCH(int, expectedFilter);
+    const ExportTarget target = FindExportTarget(filters, selected, path);
+    QCOMPARE(QString::fromStdString(target.path), expectedPath);
+    QCOMPARE(target.filter, expectedFilter);
   }
 
   void thePairIsCentredBelowTheTopEdge() {
