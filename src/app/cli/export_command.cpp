@@ -42,17 +42,11 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (!a.usageError.empty()) {
     return CliUsageError(err, "export", a.usageError);
   }
-  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.path))) {
-    err << "lumbatec-cli export: " << *why << "\n";
-    return kExitFailed;
-  }
-  const Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.path));
-  if (!read.IsOk()) {
-    err << "lumbatec-cli export: " << read.Message() << "\n";
-    return kExitFailed;
-  }
-  const ParameterList& list = read.Value().list;
-  if (read.Value().moreSets) err << "lumbatec-cli export: " << MoreSetsNotRead(a.path) << "\n";
+  // An empty workbook is a table of no rows.
+  const std::optional<ParameterFileContents> read =
+      ReadWorkbookSets(a.path, "export", err, EmptyWorkbook::Allowed);
+  if (!read) return kExitFailed;
+  const ParameterList& list = read->list;
   const EvaluationSettings settings{a.anthropometryMethod, a.compressionCriterion};
   const std::vector<StoredSet> sets = WithOutcomeResults(list, CalcSetOutcomes(list, settings));
   const CsvEncoding encoding = a.cp932 ? CsvEncoding::Cp932 : CsvEncoding::Utf8Bom;

@@ -9,7 +9,6 @@
 #include "app/cli/workbook_commands.h"
 #include "digitizer/measure_posture.h"
 #include "model/empty_value.h"
-#include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
 
 namespace lumbatec {
@@ -87,21 +86,9 @@ int RunMeasureCommand(const std::vector<std::string>& args, std::ostream& out, s
   if (!a.usageError.empty()) {
     return CliUsageError(err, "measure", a.usageError);
   }
-  if (const std::optional<std::string> why = WhyNotAFile(PathFromUtf8(a.path))) {
-    err << "lumbatec-cli measure: " << *why << "\n";
-    return kExitFailed;
-  }
-  const Result<ParameterFileContents> read = ReadParameterFileAt(PathFromUtf8(a.path));
-  if (!read.IsOk()) {
-    err << "lumbatec-cli measure: " << read.Message() << "\n";
-    return kExitFailed;
-  }
-  const std::vector<StoredSet>& sets = read.Value().list.sets;
-  if (sets.empty()) {
-    err << "lumbatec-cli measure: " << NoSets(a.path) << "\n";
-    return kExitFailed;
-  }
-  if (read.Value().moreSets) err << "lumbatec-cli measure: " << MoreSetsNotRead(a.path) << "\n";
+  const std::optional<ParameterFileContents> read = ReadWorkbookSets(a.path, "measure", err);
+  if (!read) return kExitFailed;
+  const std::vector<StoredSet>& sets = read->list.sets;
   std::vector<const StoredSet*> chosen;
   for (size_t i = 0; i < sets.size(); ++i) {
     const bool wanted =

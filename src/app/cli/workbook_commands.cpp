@@ -48,6 +48,12 @@ Result<ParameterFileContents> ReadList(const std::string& path) {
   return ReadParameterFileAt(PathFromUtf8(path));
 }
 
+std::string NoSets(const std::string& path) { return "「" + path + "」にはセットがありません。"; }
+
+std::string MoreSetsNotRead(const std::string& path) {
+  return "「" + path + "」には" + kMoreSetsThanRead + "。";
+}
+
 }  // namespace
 
 WorkbookArgs ParseWorkbookArgs(const std::vector<std::string>& args, bool allowSelection) {
@@ -107,22 +113,14 @@ struct Workbench {
 
 int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std::ostream& out,
                     std::ostream& err) {
-  const Result<ParameterFileContents> read = ReadList(path);
-  if (!read.IsOk()) {
-    err << "lumbatec-cli evaluate: " << read.Message() << "\n";
-    return kExitFailed;
-  }
-  if (read.Value().list.Count() == 0) {
-    err << "lumbatec-cli evaluate: " << NoSets(path) << "\n";
-    return kExitFailed;
-  }
-  if (read.Value().moreSets) err << "lumbatec-cli evaluate: " << MoreSetsNotRead(path) << "\n";
+  const std::optional<ParameterFileContents> read = ReadWorkbookSets(path, "evaluate", err);
+  if (!read) return kExitFailed;
   InputForm form;
   form.cmbJG.index = options.compressionCriterion - 1;
   ModelState m;
   m.AnthropometryMethod = options.anthropometryMethod;
   int status = kExitDone;
-  for (const StoredSet& set : read.Value().list.sets) {
+  for (const StoredSet& set : read->list.sets) {
     const InputCheck check = EvaluateShownSet(set.Numbers, options.fmLim, form, m);
     if (check.Valid()) {
       out << MakeEvaluationJson(m) << "\n";
@@ -136,18 +134,9 @@ int RunEvaluateFile(const std::string& path, const EvaluateOptions& options, std
 
 int RunOnShownSet(const WorkbookArgs& a, const char* command, std::ostream& err,
                   const std::function<int(const MainState&)>& body) {
-  Result<ParameterFileContents> read = ReadList(a.path);
-  if (!read.IsOk()) {
-    err << "lumbatec-cli " << command << ": " << read.Message() << "\n";
-    return kExitFailed;
-  }
-  const ParameterList& list = read.Value().list;
-  if (list.Count() == 0) {
-    err << "lumbatec-cli " << command << ": " << NoSets(a.path) << "\n";
-    return kExitFailed;
-  }
-  if (read.Value().moreSets)
-    err << "lumbatec-cli " << command << ": " << MoreSetsNotRead(a.path) << "\n";
+  std::optional<ParameterFileContents> read = ReadWorkbookSets(a.path, command, err);
+  if (!read) return kExitFailed;
+  const ParameterList& list = read->list;
   int position = a.set.value_or(1);
   if (a.name) {
     position = 0;
@@ -161,7 +150,7 @@ int RunOnShownSet(const WorkbookArgs& a, const char* command, std::ostream& err,
   }
 
   // As the window does: the first set is shown on opening, then the chosen one.
-  Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
+  Workbench w(a.path, std::move(*read), a.anthropometryMethod, a.compressionCriterion);
   w.controller.ShowSet();
   if (position != 1) w.controller.OnNameChosen(position - 1);
   if (w.s.results.txtRst.empty()) {
@@ -205,10 +194,21 @@ int RunRecalcCommand(const std::vector<std::string>& args, std::ostream& out, st
   return RecalculateFile(a, err, [] {}, kRecalcLockWait);
 }
 
-std::string NoSets(const std::string& path) { return "「" + path + "」にはセットがありません。"; }
-
-std::string MoreSetsNotRead(const std::string& path) {
-  return "「" + path + "」には" + kMoreSetsThanRead + "。";
+std::optional<ParameterFileContents> ReadWorkbookSets(const std::string& path,
+                                                      const char* command, std::ostream& err,
+                                                      EmptyWorkbook empty) {
+  Result<ParameterFileContents> read = ReadList(path);
+  if (!read.IsOk()) {
+    err << "lumbatec-cli " << command << ": " << read.Message() << "\n";
+    return std::nullopt;
+  }
+  if (read.Value().list.Count() == 0 && empty == EmptyWorkbook::Fails) {
+    err << "lumbatec-cli " << command << ": " << NoSets(path) << "\n";
+    return std::nullopt;
+  }
+  if (read.Value().moreSets)
+    err << "lumbatec-cli " << command << ": " << MoreSetsNotRead(path) << "\n";
+  return std::move(read.Value());
 }
 
 std::string MoreSetsNotWritten(const std::string& path) {
@@ -232,10 +232,7 @@ int RecalculateFile(const WorkbookArgs& a, std::ostream& err,
   if (!lock.IsOk()) return fail(lock.Message());
   Result<ParameterFileContents> read = ReadList(a.path);
   if (!read.IsOk()) return fail(read.Message());
-  if (read.Value().list.Count() == 0) {
-    err << "lumbatec-cli recalc: " << NoSets(a.path) << "\n";
-    return kExitFailed;
-  }
+  if (read.Value().list.Count() == 0) return fail(NoSets(a.path));
   if (read.Value().moreSets) return fail(MoreSetsNotWritten(a.path));
   Workbench w(a.path, std::move(read.Value()), a.anthropometryMethod, a.compressionCriterion);
   w.s.settings.SaveResults = 2;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cli/cli_args.h"
+#include "workbook/parameter_file.h"
 
 namespace lumbatec {
 
@@ -44,12 +45,13 @@ int RecalculateFile(const WorkbookArgs& args, std::ostream& err,
                     const std::function<void()>& betweenReadAndWrite,
                     std::chrono::milliseconds lockWait = kRecalcLockWait);
 
-// What a command on the sets of the workbook at path says when it holds none.
-std::string NoSets(const std::string& path);
-
-// What a command that reads the workbook at path says when it holds more sets than were
-// read: those after the 2000th are left out.
-std::string MoreSetsNotRead(const std::string& path);
+// The workbook at path for a command that reads its sets. On err it says why the file cannot
+// be read or, unless empty is Allowed, that it holds no sets (nothing is returned then), and
+// that the sets after the 2000th are left out when it holds more.
+enum class EmptyWorkbook { Fails, Allowed };
+std::optional<ParameterFileContents> ReadWorkbookSets(const std::string& path,
+                                                      const char* command, std::ostream& err,
+                                                      EmptyWorkbook empty = EmptyWorkbook::Fails);
 
 // Why a command that would write the workbook at path leaves it alone: it holds more sets
 // than were read, and writing it would drop the rest.
