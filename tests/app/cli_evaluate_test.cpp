@@ -2,26 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/evaluate_command.h"
 #include "model/refresh_fm_lim.h"
 #include "model/run_model.h"
+#include "cli_test_support.h"
 
 namespace lumbatec {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
 CliRun Evaluate(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunEvaluateCommand(args, out, err);
-  return {status, out.str(), err.str()};
+  return test::RunCli(RunEvaluateCommand, args);
 }
 
 TEST(CliEvaluate, PrintsOneJsonObjectWithEverySection) {

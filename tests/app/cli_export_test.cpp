@@ -8,32 +8,17 @@
 #include "app/cli/evaluate_command.h"
 #include "app/cli/export_command.h"
 #include "main_window/default_set.h"
-#include "workbook/file_access.h"
-#include "workbook/parameter_file.h"
 #include "workbook/text_codec.h"
+#include "cli_test_support.h"
 
 namespace lumbatec {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
-           const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = command(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::string Bytes(const fs::path& path) {
-  const Result<std::string> r = ReadFileBytes(path);
-  return r.IsOk() ? r.Value() : "";
-}
+using test::CliRun;
+using test::FileBytes;
+using test::RunCli;
+using test::ScratchWorkbook;
 
 // Cell `column` (0-based) of CSV line `line`, for lines without quoted commas after the name.
 std::string Cell(const std::string& csv, int line, int column) {
@@ -49,39 +34,30 @@ std::string Cell(const std::string& csv, int line, int column) {
 constexpr int kFcColumn = 32;  // after the 19 inputs, the facing and 12 landmarks
 
 // A workbook saved with results: set 1 carries stored ones, set 2 was stored without.
-struct ExportFile {
-  // One folder per test: ctest runs the tests of this file side by side.
-  fs::path folder = fs::temp_directory_path() /
-                    (std::string("lumbatec_cli_export_") +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path pdt = folder / "task.pdt";
-  fs::path csv = folder / "task.csv";
+std::vector<StoredSet> StoredAndUnstored() {
+  StoredSet stored = DefaultStoredSet();
+  stored.Name = "保存済み";
+  stored.Results.fill(7.25f);
+  StoredSet bent = DefaultStoredSet();
+  bent.Name = "前屈";
+  bent.Numbers[StoredSet::TrunkIncli] = 70;
+  return {stored, bent};
+}
 
-  ExportFile() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    ParameterList list;
-    StoredSet stored = DefaultStoredSet();
-    stored.Name = "保存済み";
-    stored.Results.fill(7.25f);
-    StoredSet bent = DefaultStoredSet();
-    bent.Name = "前屈";
-    bent.Numbers[StoredSet::TrunkIncli] = 70;
-    list.sets = {stored, bent};
-    EXPECT_TRUE(WriteParameterFile(pdt, list, {1, 2}).IsOk());
-  }
-  ~ExportFile() { fs::remove_all(folder); }
+struct ExportFile : ScratchWorkbook {
+  ExportFile() : ScratchWorkbook("task.pdt", StoredAndUnstored(), {1, 2}) {}
+  fs::path csv = folder / "task.csv";
 };
 
 TEST(CliExport, StoredResultsAsStoredAndMissingOnesEvaluatedWithoutTouchingTheFile) {
   ExportFile f;
-  const std::string before = Bytes(f.pdt);
-  const CliRun r = RunCli(RunExportCommand, {f.pdt.string(), "-o", f.csv.string()});
+  const std::string before = FileBytes(f.path);
+  const CliRun r = RunCli(RunExportCommand, {f.path.string(), "-o", f.csv.string()});
   ASSERT_EQ(kExitDone, r.status) << r.err;
-  EXPECT_EQ(before, Bytes(f.pdt));
+  EXPECT_EQ(before, FileBytes(f.path));
   EXPECT_FALSE(fs::exists(f.folder / "task.bak"));
 
-  const std::string csv = Bytes(f.csv);
+  const std::string csv = FileBytes(f.csv);
   ASSERT_EQ(0u, csv.find("\xEF\xBB\xBFName,Sex,"));
   EXPECT_EQ("\"保存済み\"", Cell(csv, 1, 0));
   EXPECT_EQ("7.25", Cell(csv, 1, kFcColumn));
@@ -97,17 +73,17 @@ TEST(CliExport, StoredResultsAsStoredAndMissingOnesEvaluatedWithoutTouchingTheFi
 TEST(CliExport, CodePage932IsTheSameTableEncoded) {
   ExportFile f;
   const fs::path sjis = f.folder / "sjis.csv";
-  ASSERT_EQ(kExitDone, RunCli(RunExportCommand, {f.pdt.string(), "-o", f.csv.string()}).status);
-  ASSERT_EQ(kExitDone, RunCli(RunExportCommand, {f.pdt.string(), "-o", sjis.string(), "--encoding",
+  ASSERT_EQ(kExitDone, RunCli(RunExportCommand, {f.path.string(), "-o", f.csv.string()}).status);
+  ASSERT_EQ(kExitDone, RunCli(RunExportCommand, {f.path.string(), "-o", sjis.string(), "--encoding",
                                               "cp932"}).status);
-  const Result<std::string> decoded = DecodeCp932(Bytes(sjis));
+  const Result<std::string> decoded = DecodeCp932(FileBytes(sjis));
   ASSERT_TRUE(decoded.IsOk());
-  EXPECT_EQ(Bytes(f.csv).substr(3), decoded.Value());
+  EXPECT_EQ(FileBytes(f.csv).substr(3), decoded.Value());
 }
 
 TEST(CliExport, ErrorsGiveStatusesAndWriteNothing) {
   ExportFile f;
-  const std::string pdt = f.pdt.string(), csv = f.csv.string();
+  const std::string pdt = f.path.string(), csv = f.csv.string();
   struct Case {
     std::vector<std::string> args;
     int status;

@@ -1,64 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <sstream>
+#include <algorithm>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/measure_command.h"
 #include "digitizer/posture_frame.h"
 #include "main_window/default_set.h"
-#include "workbook/parameter_file.h"
+#include "cli_test_support.h"
 
 namespace lumbatec {
 namespace {
 
-namespace fs = std::filesystem;
+using test::CliRun;
 
-struct MeasureRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-MeasureRun RunMeasure(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunMeasureCommand(args, out, err);
-  return {status, out.str(), err.str()};
+CliRun RunMeasure(const std::vector<std::string>& args) {
+  return test::RunCli(RunMeasureCommand, args);
 }
 
 // Three sets: the half-squatting base frame facing right, the same flipped facing left,
 // and one without landmarks.
-struct LandmarkWorkbook {
-  fs::path folder = fs::temp_directory_path() /
-      ("lumbatec_cli_measure_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  fs::path path = folder / "frames.pdt";
+std::vector<StoredSet> LandmarkSets() {
+  StoredSet right = DefaultStoredSet();
+  right.Name = "right";
+  right.Landmarks = LandmarkValues(BasePostureFrame(0));
+  StoredSet left = right;
+  left.Name = "left";
+  PostureFrame flipped = BasePostureFrame(0);
+  Facing facing = Facing::Right;
+  FlipFrame(flipped, facing);
+  left.Landmarks = LandmarkValues(flipped);
+  left.FDirec = "L";
+  StoredSet none = DefaultStoredSet();
+  none.Name = "none";
+  return {right, left, none};
+}
 
-  LandmarkWorkbook() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    StoredSet right = DefaultStoredSet();
-    right.Name = "right";
-    right.Landmarks = LandmarkValues(BasePostureFrame(0));
-    StoredSet left = right;
-    left.Name = "left";
-    PostureFrame flipped = BasePostureFrame(0);
-    Facing facing = Facing::Right;
-    FlipFrame(flipped, facing);
-    left.Landmarks = LandmarkValues(flipped);
-    left.FDirec = "L";
-    StoredSet none = DefaultStoredSet();
-    none.Name = "none";
-    ParameterList list;
-    list.sets = {right, left, none};
-    EXPECT_TRUE(WriteParameterFile(path, list, {1, 1}).IsOk());
-  }
-  ~LandmarkWorkbook() { fs::remove_all(folder); }
+struct LandmarkWorkbook : test::ScratchWorkbook {
+  LandmarkWorkbook() : ScratchWorkbook("frames.pdt", LandmarkSets()) {}
 };
 
 TEST(CliMeasure, EverySetOneLineWithTheWorkedValues) {
   LandmarkWorkbook file;
-  const MeasureRun r = RunMeasure({file.path.string()});
+  const CliRun r = RunMeasure({file.path.string()});
   ASSERT_EQ(kExitDone, r.status) << r.err;
   const char* const measured =
       R"("cameraAngle":90,"Nk":32.200000000000003,"T":45,"Rh":90,"K":108.40000000000001,)"
@@ -71,7 +55,7 @@ TEST(CliMeasure, EverySetOneLineWithTheWorkedValues) {
 
 TEST(CliMeasure, SelectionCameraAngleAndErrors) {
   LandmarkWorkbook file;
-  MeasureRun r = RunMeasure({file.path.string(), "--name", "left", "--camera-angle", "175"});
+  CliRun r = RunMeasure({file.path.string(), "--name", "left", "--camera-angle", "175"});
   EXPECT_EQ(kExitDone, r.status);
   EXPECT_NE(std::string::npos, r.out.find(R"("name":"left","facing":"L","cameraAngle":90,)"));
   EXPECT_EQ(1, std::count(r.out.begin(), r.out.end(), '\n'));

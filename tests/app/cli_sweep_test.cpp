@@ -6,22 +6,13 @@
 #include "app/cli/evaluate_command.h"
 #include "app/cli/sweep_command.h"
 #include "workbook/number_forms.h"
+#include "cli_test_support.h"
 
 namespace lumbatec {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
-              const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = command(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunCli;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -15,6 +15,7 @@
 #include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
 #include "workbook/safe_write.h"
+#include "cli_test_support.h"
 #include "lock_holder.h"
 
 namespace lumbatec {
@@ -22,19 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-
-CliRun RunCli(Command command, const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = command(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunCli;
+using Command = test::CliCommand;
 
 // Every line a command writes to its error output starts with the command's name.
 ::testing::AssertionResult EveryLineStartsWith(const std::string& text, const std::string& prefix) {
@@ -47,31 +38,21 @@ CliRun RunCli(Command command, const std::vector<std::string>& args) {
 }
 
 // A workbook of three sets: the default, one with a blank trunk angle, one sitting.
-struct WorkbookFile {
-  // One folder per test: ctest runs the tests of this file side by side.
-  fs::path folder = fs::temp_directory_path() /
-                    (std::string("lumbatec_cli_workbook_") +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path path = folder / "three.pdt";
+std::vector<StoredSet> ThreeSets() {
+  StoredSet a = DefaultStoredSet();
+  a.Name = "前屈";
+  a.Numbers[StoredSet::TrunkIncli] = 70;
+  StoredSet b = DefaultStoredSet();
+  b.Name = "blank trunk";
+  b.Numbers[StoredSet::TrunkIncli] = kEmptyMarker;
+  StoredSet c = DefaultStoredSet();
+  c.Name = "seated";
+  c.Numbers[StoredSet::StandSit] = 2;
+  return {a, b, c};
+}
 
-  WorkbookFile() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    ParameterList list;
-    StoredSet a = DefaultStoredSet();
-    a.Name = "前屈";
-    a.Numbers[StoredSet::TrunkIncli] = 70;
-    StoredSet b = DefaultStoredSet();
-    b.Name = "blank trunk";
-    b.Numbers[StoredSet::TrunkIncli] = kEmptyMarker;
-    StoredSet c = DefaultStoredSet();
-    c.Name = "seated";
-    c.Numbers[StoredSet::StandSit] = 2;
-    list.sets = {a, b, c};
-    EXPECT_TRUE(WriteParameterFile(path, list, {1, 1}).IsOk());
-  }
-  ~WorkbookFile() { fs::remove_all(folder); }
+struct WorkbookFile : test::ScratchWorkbook {
+  WorkbookFile() : ScratchWorkbook("three.pdt", ThreeSets()) {}
 };
 
 TEST(CliEvaluateFile, OneLinePerSetAndBlankFieldsKeepThePreviousBox) {
@@ -253,7 +234,7 @@ TEST(CliWorkbook, PathsThatAreNoWorkbookAreNamedAsWhatTheyAre) {
     const char* message;
   } cases[] = {
       {empty, "にはセットがありません"},
-      {file.folder, "はフォルダーです"},
+      {file.folder.Path(), "はフォルダーです"},
       {pipe, "は通常のファイルではありません"},
       {file.folder / "missing.pdt", "というファイルはありません"},
   };
