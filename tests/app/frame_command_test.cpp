@@ -4,10 +4,10 @@
 
 #include <QImage>
 #include <filesystem>
-#include <sstream>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/json_writer.h"
+#include "cli_test_support.h"
 #include "digitizer/video_test_clips.h"
 
 namespace lumbatec {
@@ -17,16 +17,10 @@ namespace fs = std::filesystem;
 using test::ClipRecipe;
 using test::MakeClip;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
 CliRun RunFrame(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunFrameCommand(args, out, err);
-  return {status, out.str(), err.str()};
+  return test::RunCli(RunFrameCommand, args);
 }
 
 VideoFrame ReadPng(const fs::path& path) {

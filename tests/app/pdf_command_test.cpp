@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/pdf_command.h"
+#include "cli_test_support.h"
 
 namespace lumbatec {
 namespace {
@@ -14,30 +14,15 @@ namespace fs = std::filesystem;
 
 const std::string kWorkbook = std::string(LUMBATEC_TEST_DATA) + "/workbook/inputs_only.pdt";
 
-// A fresh folder for the running test, named after it (ctest runs the tests side by side in
-// processes of their own), removed afterwards.
-struct TestFolder {
-  fs::path path;
-  TestFolder() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = fs::temp_directory_path() /
-           (std::string("lumbatec_cli_pdf_") + test->test_suite_name() + "_" + test->name());
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TestFolder() { fs::remove_all(path); }
-  fs::path operator/(const std::string& name) const { return path / name; }
-};
-
+// The status of the pdf subcommand; what it wrote to its error output goes to err.
 int RunPdf(const std::vector<std::string>& args, std::string* err = nullptr) {
-  std::ostringstream out, errors;
-  const int status = RunPdfCommand(args, out, errors);
-  if (err) *err = errors.str();
-  return status;
+  const test::CliRun run = test::RunCli(RunPdfCommand, args);
+  if (err) *err = run.err;
+  return run.status;
 }
 
 TEST(CliPdf, WritesTheReportOfTheChosenSet) {
-  const TestFolder folder;
+  const test::ScratchFolder folder;
   const fs::path pdf = folder / "report.pdf";
   std::string err;
   ASSERT_EQ(kExitDone, RunPdf({kWorkbook, "--set", "2", "-o", pdf.string()}, &err)) << err;
@@ -48,7 +33,7 @@ TEST(CliPdf, WritesTheReportOfTheChosenSet) {
 }
 
 TEST(CliPdf, TheOutputGetsItsExtensionAndOnlyAPdfIsReplaced) {
-  const TestFolder folder;
+  const test::ScratchFolder folder;
   const fs::path workbook = folder / "work.pdt";
   fs::copy_file(kWorkbook, workbook);
   std::string err;
@@ -82,7 +67,7 @@ TEST(CliPdf, TheOutputGetsItsExtensionAndOnlyAPdfIsReplaced) {
 // The program itself, started without XDG_RUNTIME_DIR, without a display and with a display
 // that cannot be reached: the command needs none.
 TEST(CliPdf, QtsStartUpNotesStayOffTheErrorOutput) {
-  const TestFolder folder;
+  const test::ScratchFolder folder;
   for (const char* display : {"-u DISPLAY", "DISPLAY=:97"}) {
     fs::remove(folder / "out.pdf");
     const std::string command = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM " +
@@ -97,18 +82,18 @@ TEST(CliPdf, QtsStartUpNotesStayOffTheErrorOutput) {
 }
 
 TEST(CliPdf, NothingIsWrittenOnError) {
-  const TestFolder folder;
+  const test::ScratchFolder folder;
   const fs::path pdf = folder / "missing.pdf";
   EXPECT_EQ(kExitUsage, RunPdf({kWorkbook}));
   EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "--set", "9", "-o", pdf.string()}));
   EXPECT_EQ(kExitFailed, RunPdf({"/nonexistent.pdt", "-o", pdf.string()}));
   EXPECT_FALSE(fs::exists(pdf));
   std::string err;
-  EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "-o", folder.path.string() + "/"}, &err));
-  EXPECT_EQ("lumbatec-cli pdf: 「" + folder.path.string() +
+  EXPECT_EQ(kExitFailed, RunPdf({kWorkbook, "-o", folder.Path().string() + "/"}, &err));
+  EXPECT_EQ("lumbatec-cli pdf: 「" + folder.Path().string() +
                 "/」はフォルダーです。ファイルを指定してください。\n",
             err);
-  EXPECT_TRUE(fs::is_empty(folder.path));
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 }  // namespace

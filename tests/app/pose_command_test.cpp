@@ -6,7 +6,6 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/json_writer.h"
@@ -14,6 +13,7 @@
 #include "digitizer/pose_landmarks.h"
 #include "workbook/file_access.h"
 #include "workbook/parameter_file.h"
+#include "cli_test_support.h"
 
 namespace lumbatec {
 namespace {
@@ -23,17 +23,9 @@ namespace fs = std::filesystem;
 const fs::path kModel = LUMBATEC_POSE_MODEL;
 const fs::path kMessi = "/usr/share/doc/opencv-doc/examples/data/messi5.jpg";
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
-CliRun Pose(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunPoseCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+CliRun Pose(const std::vector<std::string>& args) { return test::RunCli(RunPoseCommand, args); }
 
 TEST(CliPose, WrongArgumentsAreUsageErrors) {
   for (const auto& args :
@@ -123,15 +115,11 @@ const StoredSet* Find(const ParameterList& list, const std::string& name) {
 // The output workbook is looked at before the long run: one of more than 2000 sets is never
 // shortened, a folder is named as such; after "--" even "-o" is a picture.
 TEST(CliPose, AVideoRunLeavesAWorkbookOfMoreThan2000SetsAlone) {
-  const fs::path folder = fs::temp_directory_path() /
-      ("lumbatec_cli_pose_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path clip = folder / "clip.avi", big = folder / "big.pdt";
+  const test::ScratchWorkbook workbook("big.pdt",
+                                       std::vector<StoredSet>(kListCapacity + 1, StoredSet{}));
+  const fs::path& folder = workbook.folder.Path();
+  const fs::path clip = folder / "clip.avi", big = workbook.path;
   std::ofstream(clip) << "not looked at";
-  ParameterList list;
-  list.sets.assign(kListCapacity + 1, StoredSet{});
-  ASSERT_TRUE(WriteParameterFile(big, list, {1, 1}).IsOk());
   const auto before = fs::last_write_time(big);
 
   const CliRun run = Pose({clip.string(), "-o", big.string()});
@@ -148,7 +136,6 @@ TEST(CliPose, AVideoRunLeavesAWorkbookOfMoreThan2000SetsAlone) {
   const CliRun dashed = Pose({"--", "-o"});
   EXPECT_EQ(kExitFailed, dashed.status);
   EXPECT_EQ("lumbatec-cli pose: 「-o」というファイルはありません。\n", dashed.err);
-  fs::remove_all(folder);
 }
 
 // Frames 0, 10 and 20 become sets 000000, 000010, 000020 with the given height, added to
