@@ -138,14 +138,7 @@ TEST(Capacity, SittingKneesAndAnklesAreNotJudged) {
 }
 
 TEST(Capacity, AnActiveBackRestTakesTheLowBackOutOfTheStrengthTotal) {
-  InputForm form;
-  form.standing = false;
-  form.chkBackRest.checked = true;
-  form.Text(Field::T) = "-10";
-  form.Text(Field::Lw) = "0";
-  form.Text(Field::Ld) = "-10";
-  form.Text(Field::Lh) = "40";
-  const ModelState m = Evaluate(form);
+  const ModelState m = Evaluate(LeaningOnTheBackRest());
   ASSERT_EQ(1, m.contacts.BackRestActive);
   const Capacity& c = m.capacity;
   EXPECT_EQ(std::max({c.MomMVC.Elbow, c.MomMVC.Shoulder, c.MomMVC.Head}), c.MomMVC.Total);

@@ -76,14 +76,7 @@ TEST(Contacts, SittingWithoutContactOrBackRestCarriesNothing) {
 }
 
 TEST(Contacts, LeaningBackOntoTheBackRest) {
-  InputForm form = Form();
-  form.standing = false;
-  form.chkBackRest.checked = true;
-  form.Text(Field::T) = "-10";
-  form.Text(Field::Lw) = "0";
-  form.Text(Field::Ld) = "-10";
-  form.Text(Field::Lh) = "40";
-  const ModelState m = Evaluate(form);
+  const ModelState m = Evaluate(LeaningOnTheBackRest());
   const FreeBody& trunk = m.bodies.TrunkBody;
   ASSERT_LT(trunk.X, m.posture.L5S1Point.x);
   EXPECT_LT(m.contacts.RestV, 0);

@@ -1,4 +1,5 @@
-// Shared set-up of model tests: a model state evaluated from an input form.
+// Shared set-up of model tests: a model state evaluated from an input form, and the
+// leaning-back posture several cases use.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,18 @@ inline ModelState Evaluate(InputForm form, int anthropometryMethod = kRegression
   EXPECT_TRUE(check.Valid()) << check.tag;
   RunModel(m);
   return m;
+}
+
+// Sitting and leaning back, empty-handed, so that the back rest bears the upper body.
+inline InputForm LeaningOnTheBackRest() {
+  InputForm form;
+  form.standing = false;
+  form.chkBackRest.checked = true;
+  form.Text(Field::T) = "-10";
+  form.Text(Field::Lw) = "0";
+  form.Text(Field::Ld) = "-10";
+  form.Text(Field::Lh) = "40";
+  return form;
 }
 
 }  // namespace lumbatec
