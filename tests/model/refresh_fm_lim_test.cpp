@@ -49,38 +49,32 @@ TEST(RefreshFmLim, PutsEveryControlBackAndCalculatesTheWorkingSet) {
   EXPECT_EQ(again.working.results.Fc, m.working.results.Fc);
 }
 
+// The limit the controls give: the form read into a fresh state, then refreshed.
+double FmLimOf(InputForm form) {
+  ModelState m;
+  ReadInputs(form, m);
+  EXPECT_TRUE(RefreshFmLim(form, m).Valid());
+  return m.FmLim;
+}
+
 TEST(RefreshFmLim, DependsOnTheWorkerNotOnThePosture) {
-  InputForm a;
-  InputForm b = EditedForm();
-  b.male = true;
-  ModelState ma, mb;
-  ReadInputs(a, ma);
-  ReadInputs(b, mb);
-  RefreshFmLim(a, ma);
-  RefreshFmLim(b, mb);
-  EXPECT_GT(ma.FmLim, 0);
-  EXPECT_EQ(ma.FmLim, mb.FmLim);
+  InputForm otherPosture = EditedForm();
+  otherPosture.male = true;
+  const double limit = FmLimOf(InputForm{});
+  EXPECT_GT(limit, 0);
+  EXPECT_EQ(limit, FmLimOf(otherPosture));
 
   InputForm stronger;
   stronger.Text(Field::Lmax) = "150";
-  ModelState ms;
-  ReadInputs(stronger, ms);
-  RefreshFmLim(stronger, ms);
-  EXPECT_GT(ms.FmLim, ma.FmLim);
+  EXPECT_GT(FmLimOf(stronger), limit);
 }
 
 TEST(RefreshFmLim, WithNoBackStrengthTheInclinedUpperBodyAloneSetsTheLimit) {
   InputForm form;
   form.Text(Field::Lmax) = "0";
-  ModelState m;
-  ReadInputs(form, m);
-  ASSERT_TRUE(RefreshFmLim(form, m).Valid());
-  EXPECT_GT(m.FmLim, 0);
-  InputForm loaded;
-  ModelState ml;
-  ReadInputs(loaded, ml);
-  RefreshFmLim(loaded, ml);
-  EXPECT_LT(m.FmLim, ml.FmLim);
+  const double limit = FmLimOf(form);
+  EXPECT_GT(limit, 0);
+  EXPECT_LT(limit, FmLimOf(InputForm{}));
 }
 
 TEST(RefreshFmLim, InvalidControlsKeepTheLimitAndReportTheField) {
