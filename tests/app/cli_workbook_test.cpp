@@ -27,6 +27,13 @@ using test::CliRun;
 using test::RunCli;
 using Command = test::CliCommand;
 
+// A subcommand run in a table of cases: its name and the options it needs besides the file.
+struct CommandCase {
+  Command run;
+  const char* name;
+  std::vector<std::string> options = {};
+};
+
 // Every line a command writes to its error output starts with the command's name.
 ::testing::AssertionResult EveryLineStartsWith(const std::string& text, const std::string& prefix) {
   if (text.empty()) return ::testing::AssertionFailure() << "no message";
@@ -173,11 +180,7 @@ TEST(CliRecalc, RefusesAFileOfMoreThan2000SetsAndTheReadersSaySo) {
   EXPECT_EQ(before, fs::last_write_time(file.path));
 
   // The commands that only read go on with the first 2000 sets and say the rest is left out.
-  const struct {
-    Command run;
-    const char* name;
-    std::vector<std::string> options;
-  } readers[] = {
+  const CommandCase readers[] = {
       {RunEvaluateCommand, "evaluate", {}},
       {RunReportCommand, "report", {}},
       {RunMeasureCommand, "measure", {"--set", "1"}},
@@ -238,11 +241,7 @@ TEST(CliWorkbook, PathsThatAreNoWorkbookAreNamedAsWhatTheyAre) {
       {pipe, "は通常のファイルではありません"},
       {file.folder / "missing.pdt", "というファイルはありません"},
   };
-  const struct {
-    Command run;
-    const char* name;
-    std::vector<std::string> options;
-  } commands[] = {
+  const CommandCase commands[] = {
       {RunEvaluateCommand, "evaluate", {}},
       {RunReportCommand, "report", {}},
       {RunRecalcCommand, "recalc", {}},
@@ -278,12 +277,11 @@ TEST(CliWorkbook, DoubleDashEndsTheOptions) {
 
 // A usage error names the command on both of its lines, the message and the hint.
 TEST(CliWorkbook, UsageErrorsNameTheCommandOnEveryLine) {
-  const struct {
-    Command run;
-    const char* name;
-  } commands[] = {{RunReportCommand, "report"},   {RunRecalcCommand, "recalc"},
-                  {RunExportCommand, "export"},   {RunMeasureCommand, "measure"},
-                  {RunEvaluateCommand, "evaluate"}};
+  const CommandCase commands[] = {{RunReportCommand, "report"},
+                                  {RunRecalcCommand, "recalc"},
+                                  {RunExportCommand, "export"},
+                                  {RunMeasureCommand, "measure"},
+                                  {RunEvaluateCommand, "evaluate"}};
   for (const auto& command : commands) {
     const CliRun r = RunCli(command.run, {"--bogus", "1"});
     EXPECT_EQ(kExitUsage, r.status) << command.name;
