@@ -306,7 +306,8 @@ TEST(PrintReport, KeepsTheLimitLabelsClearOfTheZeroAndScaleLabels) {
     m.working.results.FcLim = c.fcLim;
     m.working.results.Fc = 1000;
     m.working.results.Fm = 1000;
-    const PageText* label = FindText(FirstPageTexts(Record(m)), c.label);
+    const std::vector<PageText> texts = FirstPageTexts(Record(m));
+    const PageText* label = FindText(texts, c.label);
     ASSERT_NE(label, nullptr) << c.label;
     EXPECT_NEAR(label->at.x, c.x, 1e-9) << c.label;
   }
