@@ -76,6 +76,10 @@ class MainController {
   void ApplySettings(const Settings& settings);
   void OnNewWorkbook();
   void OnOpenWorkbook();
+  // The file menu's list of recent workbooks (main_controller_recent.cpp): entry index
+  // opened as "開く(&O)" opens a chosen file; a file that is gone is taken off the list.
+  void OnOpenRecent(int index);
+  void OnClearRecent();
   void OnSaveWorkbookAs();
   void OnSaveWorkbook();
   // Both return whether the window may close; false when the analyst's changes could
@@ -114,6 +118,7 @@ class MainController {
   void CancelOptions();
   // Menu "説明(&E)": "readme.txt" from the program folder, else from the first of
   // fallbackFolders that holds one, into the result window; nothing when there is none.
+  // The file may be UTF-8 or code page 932.
   void ShowHelpText(const std::vector<std::string>& fallbackFolders = {});
   // The About box's version line, "ﾊﾞｰｼﾞｮﾝ 2.52.2".
   static std::string AboutVersionLine();
@@ -178,6 +183,14 @@ class MainController {
   ReportMaker MakeReportMaker() const;
 
   // Files.
+  // Before the open workbook is left for another: the save question when it is modified;
+  // false when the analyst cancelled or the changes could not be saved.
+  bool MayLeaveWorkbook();
+  // Opens the workbook at path (chosen in the open dialog or the recent list).
+  void OpenWorkbookAt(const std::string& path);
+  // path becomes the most recent workbook of the list, which is written at once.
+  void NoteRecentFile(const std::string& path);
+  void WriteRecentFileList();
   bool AskToSave();
   bool SaveWorkbookAs();
   // Writes the list to the open workbook's file, asking first when another program changed

@@ -5,6 +5,7 @@
 #include "workbook/number_forms.h"
 #include "workbook/parameter_file.h"
 #include "main_window/path_text.h"
+#include "main_window/recent_files.h"
 #include "workbook/program_version.h"
 
 namespace lumbatec {
@@ -33,6 +34,9 @@ void MainController::StartUp(const std::string& programFolder) {
   s_.UiReady = false;
   s_.programFolder = programFolder;
   ApplySettings(ReadSettingsFileAt(PathFromUtf8(programFolder + "Lumbatec.ini"), programFolder));
+  if (!programFolder.empty()) {
+    s_.recent.paths = ReadRecentFiles(PathFromUtf8(programFolder + kRecentFileName));
+  }
   s_.emptyListSet = DefaultStoredSet();
   s_.form.cmbGP2.entries = SecondContactEntries();
   s_.digitizer.open = false;
@@ -105,20 +109,27 @@ void MainController::OnNewWorkbook() {
   ShowSet();
 }
 
+bool MainController::MayLeaveWorkbook() {
+  if (!s_.Modified) return true;
+  if (!AskToSave()) return false;
+  UpdateCommandStates();
+  return true;
+}
+
 void MainController::OnOpenWorkbook() {
-  if (!s_.UiReady) return;
-  if (s_.Modified) {
-    if (!AskToSave()) return;
-    UpdateCommandStates();
-  }
-  const std::string keptFolder = s_.folder;
+  if (!s_.UiReady || !MayLeaveWorkbook()) return;
   const std::optional<std::string> chosen = view_.AskOpenPath(
       {"パラメータ保存ファイルの指定", Trimmed(s_.filePath), kPdtFilter, s_.folder});
   if (!chosen || Trimmed(*chosen).empty()) return;
+  OpenWorkbookAt(*chosen);
+}
+
+void MainController::OpenWorkbookAt(const std::string& path) {
+  const std::string keptFolder = s_.folder;
   s_.Modified = false;
   CloseDigitizer();
-  s_.filePath = *chosen;
-  s_.folder = FolderOf(*chosen);
+  s_.filePath = path;
+  s_.folder = FolderOf(path);
   const bool read = OfferLeftovers(s_.filePath) || ReadWorkbook(s_.filePath);
   if (!read) {
     s_.filePath.clear();
@@ -129,6 +140,7 @@ void MainController::OnOpenWorkbook() {
   s_.ShowOrigin = kOriginMain;
   ShowSet();
   if (!read) return;
+  NoteRecentFile(path);
 
   // A video of the same name beside the workbook can be opened with it.
   const std::string lower = AsciiLower(s_.filePath);

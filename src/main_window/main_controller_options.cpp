@@ -10,8 +10,8 @@
 #include "main_window/main_controller.h"
 #include "workbook/number_forms.h"
 #include "main_window/path_text.h"
+#include "main_window/text_file_decoding.h"
 #include "workbook/program_version.h"
-#include "workbook/text_codec.h"
 
 namespace lumbatec {
 namespace {
@@ -171,7 +171,7 @@ void MainController::ShowHelpText(const std::vector<std::string>& fallbackFolder
     if (!FileExists(Utf8FromPath(path))) continue;
     const Result<std::string> bytes = ReadFileBytes(path);
     const Result<std::string> text =
-        bytes.IsOk() ? DecodeCp932(bytes.Value()) : Result<std::string>::Failure(bytes.Message());
+        bytes.IsOk() ? DecodeTextFile(bytes.Value()) : Result<std::string>::Failure(bytes.Message());
     if (!text.IsOk()) {
       view_.ShowMessage({kProgramName, text.Message(), MessageIcon::Warning});
       return;

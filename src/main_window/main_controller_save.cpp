@@ -159,6 +159,7 @@ bool MainController::SaveWorkbookAs() {
     return restore();
   }
   if (!WriteWorkbookTo(path)) return restore();
+  NoteRecentFile(path);
   UpdateCommandStates();
   return true;
 }

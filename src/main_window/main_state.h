@@ -81,6 +81,12 @@ struct WorkbookDisk {
   std::chrono::milliseconds lockWait{2000};
 };
 
+// The recently opened workbooks of the file menu.
+struct RecentFiles {
+  std::vector<std::string> paths;  // the most recent first
+  bool writeFailureShown = false;  // a list that cannot be written is said once a run
+};
+
 inline const char* const kOriginMain = "frmMain";
 inline const char* const kOriginDigitizer = "frmDG";
 inline const char* const kProgramName = "Lumbatec";
@@ -98,6 +104,7 @@ struct MainState {
   std::string folder;    // where the open and save dialogs start
   bool Modified = false;
   WorkbookDisk disk;
+  RecentFiles recent;
   bool UiReady = false;
   std::string ShowOrigin = kOriginMain;
   std::string title;

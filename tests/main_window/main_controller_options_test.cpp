@@ -192,6 +192,16 @@ TEST(HelpText, ReadmeInCodePage932ReplacesTheReport) {
   EXPECT_EQ(0u, w.s.results.txtRst.find("【１】"));
 }
 
+TEST(HelpText, ReadmeInUtf8IsShownWithOrWithoutItsMark) {
+  for (const std::string& mark : {std::string(), std::string("\xEF\xBB\xBF")}) {
+    OptionsWindow w;
+    test::PutFile(w.folder / "readme.txt", mark + "使い方\r\n～\r\n");
+    w.controller.ShowHelpText();
+    EXPECT_EQ("使い方\r\n～\r\n", w.s.results.txtRst);
+    EXPECT_TRUE(w.view.messages.empty());
+  }
+}
+
 TEST(HelpText, FallbackFoldersAreSearchedAfterTheProgramFolder) {
   OptionsWindow w;
   ScratchFolder beside;

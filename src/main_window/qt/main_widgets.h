@@ -18,6 +18,7 @@ namespace lumbatec {
 
 class GraphWidget;
 class NameComboBox;
+class RecentFilesMenu;
 class ResultWindow;
 class ScaledCanvas;
 class SpinArrows;
@@ -43,6 +44,7 @@ struct MainWidgets {
   ScaledCanvas* canvas = nullptr;
   ResultWindow* frmRst = nullptr;
   MainMenuActions menu;
+  RecentFilesMenu* recentFiles = nullptr;  // "最近使ったファイル(&R)" in the file menu
 
   // The list of stored sets.
   NameComboBox* cmbPName = nullptr;

@@ -18,11 +18,13 @@
 #include "main_window/qt/capture_devices.h"
 #include "main_window/qt/file_filter.h"
 #include "main_window/qt/options_dialog.h"
+#include "main_window/qt/recent_files_menu.h"
 #include "main_window/qt/result_window.h"
 #include "main_window/qt/scaled_canvas.h"
 #include "main_window/qt/spin_box_field.h"
 #include "main_window/qt/state_sync.h"
 #include "main_window/qt/window_placement.h"
+#include "main_window/qt/window_title.h"
 
 namespace lumbatec {
 namespace {
@@ -108,7 +110,9 @@ void MainWindow::BuildStatusLine() {
 }
 
 void MainWindow::Sync() {
-  setWindowTitle(Q(controller_.State().title));
+  setWindowTitle(TitleTemplate(controller_.State().title));
+  setWindowModified(controller_.State().Modified);
+  w_.recentFiles->ShowPaths(controller_.State().recent.paths);
   SyncWidgets(controller_.State(), w_);
   SyncDigitizer();
   emit StateShown();

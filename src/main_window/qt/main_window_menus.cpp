@@ -8,6 +8,7 @@
 
 #include "main_window/qt/feature_menus.h"
 #include "main_window/qt/main_window.h"
+#include "main_window/qt/recent_files_menu.h"
 
 namespace lumbatec {
 namespace {
@@ -33,6 +34,11 @@ void MainWindow::BuildMenus() {
        on([&c] { c.OnNewWorkbook(); }));
   Item(file, "OldFileOpen", "開く(&O)", QKeySequence(QStringLiteral("Ctrl+O")), this,
        on([&c] { c.OnOpenWorkbook(); }));
+  w_.recentFiles = new RecentFilesMenu(file);
+  file->addMenu(w_.recentFiles);
+  connect(w_.recentFiles, &RecentFilesMenu::OpenChosen, this,
+          [this](int index) { Forward([&] { controller_.OnOpenRecent(index); }); });
+  connect(w_.recentFiles, &RecentFilesMenu::ClearChosen, this, on([&c] { c.OnClearRecent(); }));
   m.NewFileNameSave =
       Item(file, "NewFileNameSave", "名前を付けて保存(&A)", QKeySequence(QStringLiteral("Ctrl+A")),
            this, on([&c] { c.OnSaveWorkbookAs(); }));

@@ -1,5 +1,6 @@
-// Where the main window and the result window open: the pair side by side, centred across
-// the screen, 500 twips below its top edge when there is room.
+// Where the main window and the result window open: side by side so that the result window
+// never covers the main window's graphs, 500 twips below the screen's top edge when there
+// is room.
 #pragma once
 
 #include <QRect>
@@ -12,8 +13,17 @@ struct WindowPlaces {
   QPoint result;  // top-left corner of the result window's frame
 };
 
-// screen: the available area; the sizes are the outer (frame) sizes of the two windows.
+// screen: the available area of the screen that holds the main window; the sizes are the
+// outer (frame) sizes of the two windows. The pair is centred when it fits side by side;
+// otherwise the main window goes to the screen's right edge and the result window beside it
+// (PlaceBeside).
 WindowPlaces PlaceWindows(const QRect& screen, const QSize& mainSize, const QSize& resultSize);
+
+// The top-left corner of the result window's frame beside the main window's frame on the
+// screen: to its right when there is room, else to its left, else below or above it. When it
+// fits nowhere it goes to the screen's edge where it covers the least of the main window,
+// the left edge when both cover as much: the graphs are on the main window's right side.
+QPoint PlaceBeside(const QRect& screen, const QRect& mainFrame, const QSize& resultSize);
 
 // The scale (pixels per twip) of the main window's first opening: large enough to read
 // well, small enough that both windows fit side by side on the screen.

@@ -7,6 +7,7 @@ int RunDialogTests(int argc, char** argv);
 int RunHelperTests(int argc, char** argv);
 int RunListControlsTests(int argc, char** argv);
 int RunSaveQuestionTests(int argc, char** argv);
+int RunFileMenuTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   failed += RunHelperTests(argc, argv);
   failed += RunListControlsTests(argc, argv);
   failed += RunSaveQuestionTests(argc, argv);
+  failed += RunFileMenuTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,51 @@
+#include "main_window/recent_files.h"
+
+#include <algorithm>
+
+#include "main_window/text_file_decoding.h"
+#include "workbook/file_access.h"
+#include "workbook/safe_write.h"
+
+namespace lumbatec {
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> paths, const std::string& path) {
+  paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+  paths.insert(paths.begin(), path);
+  if (paths.size() > kMaxRecentFiles) paths.resize(kMaxRecentFiles);
+  return paths;
+}
+
+std::vector<std::string> ReadRecentFiles(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  const Result<std::string> bytes = ReadFileBytes(file);
+  if (!bytes.IsOk()) return {};
+  const Result<std::string> text = DecodeTextFile(bytes.Value());
+  if (!text.IsOk()) return {};
+  std::vector<std::string> paths;
+  size_t begin = 0;
+  const std::string& all = text.Value();
+  while (begin < all.size() && paths.size() < kMaxRecentFiles) {
+    size_t end = all.find('\n', begin);
+    if (end == std::string::npos) end = all.size();
+    std::string line = all.substr(begin, end - begin);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && std::find(paths.begin(), paths.end(), line) == paths.end()) {
+      paths.push_back(line);
+    }
+    begin = end + 1;
+  }
+  return paths;
+}
+
+Status WriteRecentFiles(const std::filesystem::path& file, const std::vector<std::string>& paths) {
+  std::string bytes;
+  for (const std::string& path : paths) {
+    // A line break inside a path cannot be kept in a line: such a path is listed for this
+    // run only.
+    if (path.find_first_of("\r\n") == std::string::npos) bytes += path + "\r\n";
+  }
+  return SafeWrite(file, bytes);
+}
+
+}  // namespace lumbatec
