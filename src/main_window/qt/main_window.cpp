@@ -91,8 +91,10 @@ void MainWindow::StartUp() {
   started_ = true;
   Sync();
   const QScreen* screen = this->screen();
-  // The frames are not known before the windows are shown: allow for a usual title bar.
-  const QSize frame(8, 32);
+  // The frames are not known before the windows are shown: allow for a usual title bar and
+  // side borders of up to 8 pixels (icewm draws 5, Windows keeps 7 or 8 for resizing), so
+  // that the two frames never meet.
+  const QSize frame(16, 32);
   const WindowPlaces places =
       PlaceWindows(screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080), size() + frame,
                    w_.frmRst->size() + frame);

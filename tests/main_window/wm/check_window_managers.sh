@@ -2,7 +2,8 @@
 # Minimises and restores the main window of the real program under Xvfb with each window
 # manager given (default: openbox icewm) and checks that the result window follows it:
 # hidden with it, shown again with it, never left iconic, never in the task bar, and that
-# the main window stays restored. Needs xvfb, xdotool, x11-utils and the window managers.
+# the main window stays restored; and that at start the result window stands beside the main
+# window, their frames apart. Needs xvfb, xdotool, x11-utils and the window managers.
 #   tests/main_window/wm/check_window_managers.sh [build/src/app/gui/lumbatec] [wm ...]
 set -u
 program=${1:-build/src/app/gui/lumbatec}
@@ -27,6 +28,25 @@ net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
 shown() { [ "$(map_state "$1")" = IsViewable ] && [ "$(wm_state "$1")" = Normal ]; }
 hidden() { [ "$(map_state "$1")" != IsViewable ]; }
 out_of_task_bar() { net_state "$1" | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+# The window's frame as "left top right bottom" (right and bottom one past the edge): its
+# client area widened by the frame extents the window manager announces.
+frame_box() {
+  local x y w h l=0 r=0 t=0 b=0
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  w=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+    awk -F' = ' '/=/ {gsub(/,/, " ", $2); print $2}')
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
+}
+apart() {
+  local a b
+  read -r -a a < <(frame_box "$main")
+  read -r -a b < <(frame_box "$result")
+  [ "${a[2]}" -le "${b[0]}" ] || [ "${b[2]}" -le "${a[0]}" ] ||
+    [ "${a[3]}" -le "${b[1]}" ] || [ "${b[3]}" -le "${a[1]}" ]
+}
 transient_for_main() { xprop -id "$result" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")"; }
 find_window() {  # find_window TITLE: waits up to 10 s for a viewable window
   for _ in $(seq 50); do
@@ -61,6 +81,7 @@ for wm in "${managers[@]}"; do
     check "result window shown at start" shown "$result"
     check "result window belongs to the main window" transient_for_main
     check "result window not in the task bar" out_of_task_bar "$result"
+    check "result window beside the main window, not over it" apart
     for round in 1 2 3; do
       xdotool windowminimize "$main"
       sleep 1
