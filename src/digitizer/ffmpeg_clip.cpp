@@ -167,18 +167,26 @@ std::optional<std::int64_t> FfmpegClip::IndexedKeyFrameAtOrBefore(std::int64_t t
   return entry->timestamp;
 }
 
-std::int64_t CountVideoPackets(const std::string& path, int streamIndex) {
+PacketScan ScanVideoPackets(const std::string& path, int streamIndex) {
+  PacketScan scan;
   FormatPtr format = OpenFormat(path);
-  if (!format) return -1;
+  if (!format) return scan;
   AVPacket* packet = av_packet_alloc();
-  if (packet == nullptr) return -1;
-  std::int64_t count = 0;
+  if (packet == nullptr) return scan;
+  scan.count = 0;
+  bool timed = true;
   while (av_read_frame(format.get(), packet) >= 0) {
-    if (packet->stream_index == streamIndex) ++count;
+    if (packet->stream_index == streamIndex) {
+      ++scan.count;
+      timed = timed && packet->pts != AV_NOPTS_VALUE;
+      if (timed) scan.times.push_back(packet->pts);
+    }
     av_packet_unref(packet);
   }
   av_packet_free(&packet);
-  return count;
+  if (!timed) scan.times.clear();
+  std::sort(scan.times.begin(), scan.times.end());
+  return scan;
 }
 
 }  // namespace lumbatec

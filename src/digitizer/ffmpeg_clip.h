@@ -75,8 +75,12 @@ class FfmpegClip {
   std::int64_t decodeAllFrom_ = std::numeric_limits<std::int64_t>::min();
 };
 
-// Video packets of the stream with the given index, counted by reading the whole file
-// through a demuxer of its own; -1 when the file cannot be read.
-std::int64_t CountVideoPackets(const std::string& path, int streamIndex);
+// The packets of one stream, found by reading the whole file through a demuxer of its own.
+struct PacketScan {
+  std::int64_t count = -1;  // -1 when the file cannot be read
+  // Their presentation times, ascending; empty when some packet has none.
+  std::vector<std::int64_t> times;
+};
+PacketScan ScanVideoPackets(const std::string& path, int streamIndex);
 
 }  // namespace lumbatec

@@ -90,6 +90,9 @@ struct FfmpegVideoSource::Impl {
     const std::int64_t ts = frame.best_effort_timestamp;
     if (counted) return lastDecoded + 1;
     if (ts == AV_NOPTS_VALUE) return lastDecoded >= 0 ? lastDecoded + 1 : -1;
+    // Frames shown after the last timestamp of a table of decoding times (MP4, MOV), held
+    // back by reordering, follow the frame before.
+    if (!times.empty() && ts > times.back() && lastDecoded >= 0) return lastDecoded + 1;
     const std::int64_t n = times.empty() ? DurationsBetween(ts0, ts) : PositionOf(ts) - firstPosition;
     return static_cast<int>(std::clamp<std::int64_t>(n, -1, std::numeric_limits<int>::max()));
   }
@@ -160,33 +163,38 @@ struct FfmpegVideoSource::Impl {
     }
   }
 
-  int CountFrames(const std::string& path) const {
-    std::int64_t count =
-        !times.empty() ? static_cast<std::int64_t>(times.size()) : clip->Stream().nb_frames;
-    // MPEG program streams and Matroska do not store a frame count.
-    if (count <= 0) count = CountVideoPackets(path, clip->Stream().index);
-    return static_cast<int>(std::clamp<std::int64_t>(count, 1, std::numeric_limits<int>::max()));
-  }
-
-  // Takes the frames' timestamps from the container's index. Where frames lie further apart
-  // than the header's rate says (an AVI recorded slower than its rate, repeating frames by
-  // empty chunks), the clip plays its frames at their mean rate over its length.
-  void IndexFrames() {
+  // Takes the frames' timestamps from the container's index, or from a reading of every
+  // packet where the container stores no frame count (MPEG program streams, Matroska), and
+  // the frame count with them. Where frames lie further apart than the header's rate says
+  // (an AVI recorded slower than its rate, repeating frames by empty chunks; a recording of
+  // variable rate), the clip plays its frames at their mean rate over its length.
+  void TimeFrames(const std::string& path) {
     times = clip->IndexedTimestampsInFile();
+    std::int64_t count = !times.empty() ? static_cast<std::int64_t>(times.size())
+                                        : clip->Stream().nb_frames;
+    if (count <= 0) {
+      PacketScan scan = ScanVideoPackets(path, clip->Stream().index);
+      count = scan.count;
+      times = std::move(scan.times);
+    }
+    frameCount =
+        static_cast<int>(std::clamp<std::int64_t>(count, 1, std::numeric_limits<int>::max()));
     if (times.empty() || counted) return;
     firstPosition = PositionOf(ts0);
     const std::int64_t oneFrame = std::max<std::int64_t>(1, FrameDurations(1));
     bool gaps = false;
     for (std::size_t i = 1; i < times.size() && !gaps; ++i)
       gaps = 2 * (times[i] - times[i - 1]) > 3 * oneFrame;
-    const std::int64_t length = clip->Stream().duration;
-    if (gaps && length > 0 && length != AV_NOPTS_VALUE) {
-      rate = av_div_q(AVRational{static_cast<int>(times.size()), 1},
-                      av_mul_q(AVRational{static_cast<int>(std::min<std::int64_t>(
-                                              length, std::numeric_limits<int>::max())),
-                                          1},
-                               timeBase));
-    }
+    if (!gaps || times.size() < 2) return;
+    // The stream's length where it is known, else the span of the timestamps and the mean
+    // frame beyond the last.
+    const auto n = static_cast<std::int64_t>(times.size());
+    std::int64_t length = clip->Stream().duration;
+    if (length <= 0 || length == AV_NOPTS_VALUE)
+      length = (times.back() - times.front()) * n / (n - 1);
+    if (length <= 0 || length > std::numeric_limits<int>::max()) return;
+    rate = av_div_q(AVRational{static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max())), 1},
+                    av_mul_q(AVRational{static_cast<int>(length), 1}, timeBase));
   }
 };
 
@@ -212,8 +220,7 @@ Result<std::unique_ptr<FfmpegVideoSource>> FfmpegVideoSource::Open(const std::st
   const bool sideways = UprightQuarterTurns(impl->clip->Stream()) % 2 == 1;
   impl->width = sideways ? first->height : first->width;
   impl->height = sideways ? first->width : first->height;
-  impl->IndexFrames();
-  impl->frameCount = impl->CountFrames(path);
+  impl->TimeFrames(path);
   return R(std::unique_ptr<FfmpegVideoSource>(new FfmpegVideoSource(std::move(impl))));
 }
 

@@ -50,8 +50,9 @@ class VideoSourceClip : public ::testing::TestWithParam<ClipRecipe> {
 TEST_P(VideoSourceClip, TellsFrameCountRateAndUprightSize) {
   const ClipRecipe& clip = GetParam();
   EXPECT_EQ(source_->FrameCount(), clip.frames);
-  EXPECT_NEAR(source_->FramesPerSecond(), RateOf(clip.rate), 1e-9);
-  EXPECT_NEAR(source_->ClipSeconds(), clip.frames / RateOf(clip.rate), 1e-9);
+  const double rate = RateOf(clip.rate);
+  EXPECT_NEAR(source_->FramesPerSecond(), rate, clip.rateTolerance * rate);
+  EXPECT_NEAR(source_->ClipSeconds(), clip.frames / rate, clip.rateTolerance * clip.frames / rate);
   const bool sideways = clip.quarterTurns % 2 == 1;
   EXPECT_EQ(source_->Width(), sideways ? test::kPatternHeight : test::kPatternWidth);
   EXPECT_EQ(source_->Height(), sideways ? test::kPatternWidth : test::kPatternHeight);

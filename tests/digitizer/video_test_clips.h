@@ -25,6 +25,9 @@ struct ClipRecipe {
   const char* encoding;    // ffmpeg output options
   int quarterTurns = 0;    // how far the clip's rotation tag turns the picture counterclockwise
   const char* remux = "";  // options of a second pass that copies the stream, when not empty
+  // How far the rate the source tells may lie from `rate`: a clip of variable rate tells the
+  // mean of its frames on the container's grid of timestamps.
+  double rateTolerance = 1e-9;
 };
 
 inline void PrintTo(const ClipRecipe& recipe, std::ostream* out) { *out << recipe.name; }
@@ -44,7 +47,7 @@ inline constexpr const char* kH264Gop250 =
 
 // The containers and codecs analysts bring: camera AVI, phone MP4 and MOV with long
 // key-frame intervals, MPEG program streams, Matroska; a clip at 29.97 frames per second and
-// one recorded sideways; AVIs whose frames are not evenly spaced in the file.
+// one recorded sideways; clips whose frames are not evenly spaced in time.
 inline const ClipRecipe kAviMjpeg = {"AviMjpeg", ".avi", "30", 90, "-c:v mjpeg -q:v 2"};
 inline const ClipRecipe kMp4H264Gop250 = {"Mp4H264Gop250", ".mp4", "30", 400, kH264Gop250};
 inline const ClipRecipe kMp4At29_97 = {
@@ -75,6 +78,16 @@ inline const ClipRecipe kClips[] = {
     {"AviMpeg4BFramesRepeatedFrames", ".avi", "25", 150,
      "-r 30 -fps_mode passthrough -c:v mpeg4 -q:v 2 -bf 2 -g 30"},
     {"AviMpeg4FineTimeBase", ".avi", "30", 150, "-c:v mpeg4 -q:v 2 -bf 2 -g 30 -enc_time_base 1:60"},
+    // Variable rate (25 frames a second on a grid of 30): frames not evenly spaced in MP4,
+    // MOV with reordering, and Matroska.
+    {"Mp4H264VariableRate", ".mp4", "25", 150,
+     "-r 30 -fps_mode vfr -c:v libx264 -preset veryfast -crf 10 -g 60 -bf 2 -pix_fmt yuv420p", 0,
+     "", 0.01},
+    {"MovH264VariableRate", ".mov", "25", 150,
+     "-r 30 -fps_mode vfr -c:v libx264 -preset veryfast -crf 10 -g 60 -bf 3 -pix_fmt yuv420p", 0,
+     "", 0.01},
+    {"MkvMjpegVariableRate", ".mkv", "25", 60, "-r 30 -fps_mode vfr -c:v mjpeg -q:v 2", 0, "",
+     0.01},
 };
 
 // Makes the clip unless it exists; an empty path (which no video source opens) when ffmpeg
