@@ -51,7 +51,9 @@ TEST(CliPose, UnreadablePictureOrMissingModelFails) {
   EXPECT_EQ(kExitFailed, picture.status);
   EXPECT_EQ("lumbatec-cli pose: 「/no/such/picture.jpg」というファイルはありません。\n", picture.err);
 
-  const fs::path png = fs::temp_directory_path() / "cli-pose-test.png";
+  // Scratch files carry the process id: test processes of other build trees share the folder.
+  const fs::path png =
+      fs::temp_directory_path() / ("cli-pose-test-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(QImage(32, 32, QImage::Format_RGB32).save(QString::fromStdString(png.string())));
   const CliRun model = Pose({png.string(), "--model", "/no/such/model.onnx"});
   EXPECT_EQ(kExitFailed, model.status);
@@ -144,7 +146,8 @@ TEST(CliPose, VideoRunStoresEveryNthFrameAsASetNamedByItsNumber) {
   if (!fs::exists(kModel)) GTEST_SKIP() << "the pose model " << kModel << " is not installed";
   if (!fs::exists(kMessi)) GTEST_SKIP() << kMessi << " is absent (Debian package opencv-doc)";
   const fs::path clip = PhotoClip();
-  const fs::path out = fs::temp_directory_path() / "cli-pose-video.pdt";
+  const fs::path out =
+      fs::temp_directory_path() / ("cli-pose-video-" + std::to_string(::getpid()) + ".pdt");
   fs::remove(out);
   const std::vector<std::string> run = {clip.string(), "-o",  out.string(), "--every",      "10",
                                         "--height",    "181", "--model",    kModel.string()};
