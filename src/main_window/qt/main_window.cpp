@@ -50,10 +50,10 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-double ScaleFor(const MainWindowOptions& options) {
-  if (options.scale > 0) return options.scale;
+WindowScales ScalesFor(const MainWindowOptions& options) {
+  if (options.scale > 0) return {options.scale, options.scale};
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? DefaultScale(screen->availableGeometry()) : 1.0 / 15;
+  return DefaultScales(screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080));
 }
 
 }  // namespace
@@ -61,11 +61,12 @@ double ScaleFor(const MainWindowOptions& options) {
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)), controller_(*this) {
   setObjectName(QStringLiteral("frmMain"));
-  const double scale = ScaleFor(options_);
+  const WindowScales scales = ScalesFor(options_);
+  const double scale = scales.main;
   w_.canvas = new ScaledCanvas(this);
   w_.canvas->setObjectName(QStringLiteral("canvas"));
   setCentralWidget(w_.canvas);
-  w_.frmRst = new ResultWindow(this, scale);
+  w_.frmRst = new ResultWindow(this, scales.result);
   BuildMenus();
   BuildListControls();
   BuildSubjectControls();

@@ -4,6 +4,7 @@
 
 #include "main_window/qt/result_window.h"
 #include "main_window/qt/scaled_canvas.h"
+#include "presentation/result_graphs.h"
 
 namespace lumbatec {
 namespace {
@@ -58,13 +59,30 @@ QPoint PlaceBeside(const QRect& screen, const QRect& mainFrame, const QSize& res
   return {x, besideY};
 }
 
-double DefaultScale(const QRect& screen) {
-  // Three halves of the design size on a 1920 x 1080 screen; less on smaller screens.
-  constexpr double kPreferred = 1.5 / ScaledCanvas::kTwipsPerPixel;
-  const double pairTwips = ScaledCanvas::kDesignWidth + ResultWindow::kDesignWidth + 600;
-  const double byWidth = screen.width() / pairTwips;
-  const double byHeight = (screen.height() - 150) / (ScaledCanvas::kDesignHeight + 1000);
-  return std::max(1.0 / ScaledCanvas::kTwipsPerPixel, std::min({kPreferred, byWidth, byHeight}));
+WindowScales DefaultScales(const QRect& screen) {
+  constexpr double kSmallest = 1.0 / ScaledCanvas::kTwipsPerPixel;  // the design size
+  // The posture figure at least 280 pixels square, where the screen is high enough.
+  constexpr double kFigureScale = 280.0 / kPicPSPlace.width;
+  // The result text at no less than 1.2 times its design size, where the screen allows.
+  constexpr double kReadableResult = 1.2 / ScaledCanvas::kTwipsPerPixel;
+  // Outside the canvases: title bar, menu bar and status line in height; the two windows'
+  // side borders and the gap between them in width.
+  constexpr double kChromeHeight = 80;
+  constexpr double kChromeWidth = 40;
+
+  const double width = screen.width() - kChromeWidth;
+  const auto resultRoom = [&](double main) {
+    return (width - main * ScaledCanvas::kDesignWidth) / ResultWindow::kDesignWidth;
+  };
+  double main =
+      std::min(kFigureScale, (screen.height() - kChromeHeight) / ScaledCanvas::kDesignHeight);
+  if (resultRoom(main) < kReadableResult) {
+    // Too narrow for both at that size: the main window gives way to a readable result text.
+    main = std::min(main, (width - kReadableResult * ResultWindow::kDesignWidth) /
+                              ScaledCanvas::kDesignWidth);
+  }
+  main = std::max(kSmallest, main);
+  return {main, std::max(kSmallest, std::min(main, resultRoom(main)))};
 }
 
 }  // namespace lumbatec

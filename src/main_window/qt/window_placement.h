@@ -25,8 +25,14 @@ WindowPlaces PlaceWindows(const QRect& screen, const QSize& mainSize, const QSiz
 // the left edge when both cover as much: the graphs are on the main window's right side.
 QPoint PlaceBeside(const QRect& screen, const QRect& mainFrame, const QSize& resultSize);
 
-// The scale (pixels per twip) of the main window's first opening: large enough to read
-// well, small enough that both windows fit side by side on the screen.
-double DefaultScale(const QRect& screen);
+// The scales (pixels per twip) of the two windows' first opening: the main window large
+// enough that its posture figure reads at a glance (280 pixels on a 1920 x 1080 screen), the
+// result window in the room left beside it, never larger than the main window; on small
+// screens both shrink, down to their design sizes.
+struct WindowScales {
+  double main;
+  double result;
+};
+WindowScales DefaultScales(const QRect& screen);
 
 }  // namespace lumbatec

@@ -8,6 +8,7 @@
 #include "main_window/qt/repaint_throttle.h"
 #include "main_window/qt/window_placement.h"
 #include "main_window/qt/window_title.h"
+#include "presentation/result_graphs.h"
 
 namespace lumbatec {
 
@@ -166,11 +167,25 @@ class HelperTest : public QObject {
     QVERIFY(throttle.Due(t0 + 250ms));
   }
 
-  void theDefaultScaleFitsTheScreen() {
-    QCOMPARE(DefaultScale(QRect(0, 0, 1920, 1080)), 0.1);
-    const double small = DefaultScale(QRect(0, 0, 1280, 720));
-    QVERIFY(small < 0.1);
-    QVERIFY((9630 + 5370) * small <= 1280);
+  void theDefaultScalesShowALargeFigureAndFitTheScreen() {
+    struct Case {
+      QRect screen;
+      double smallestFigure;  // pixels
+    };
+    for (const Case& c : {Case{{0, 0, 1920, 1080}, 280}, Case{{0, 0, 2560, 1440}, 280},
+                          Case{{0, 0, 1366, 768}, 0}, Case{{0, 0, 1280, 720}, 0},
+                          Case{{0, 0, 800, 600}, 0}}) {
+      const WindowScales s = DefaultScales(c.screen);
+      QVERIFY(kPicPSPlace.width * s.main >= c.smallestFigure);
+      QVERIFY(s.result <= s.main);
+      QVERIFY(s.main >= 1.0 / 15 && s.result >= 1.0 / 15);  // never below the design size
+      if (c.screen.width() >= 1280) {
+        // Side by side with their frames, the menu bar and the status line.
+        QVERIFY(9630 * s.main + 5370 * s.result + 40 <= c.screen.width());
+        QVERIFY(6660 * s.main + 80 <= c.screen.height());
+        QVERIFY(5370 * s.result >= 1.2 * 5370 / 15 - 1e-9);  // the result text stays readable
+      }
+    }
   }
 };
 
