@@ -43,7 +43,8 @@ std::vector<std::string> ReadRecentFiles(const std::filesystem::path& file) {
 }
 
 std::string RecentFilesText(const std::vector<std::string>& paths) {
-  std::string bytes;
+  // The mark says UTF-8 to editors, and keeps a path that starts with one of its own.
+  std::string bytes = "\xEF\xBB\xBF";
   for (const std::string& path : paths) {
     // A line break inside a path cannot be kept in a line: such a path is listed for this
     // run only.

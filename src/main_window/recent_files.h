@@ -27,8 +27,8 @@ std::vector<std::string> ReadRecentFilesText(std::string_view bytes);
 // The list in the file; empty when there is none or it cannot be read.
 std::vector<std::string> ReadRecentFiles(const std::filesystem::path& file);
 
-// The bytes of the file: one path a line with CR LF; a path holding a line break is left
-// out.
+// The bytes of the file: the UTF-8 byte order mark, then one path a line with CR LF; a path
+// holding a line break is left out.
 std::string RecentFilesText(const std::vector<std::string>& paths);
 // Replaces the file with the list.
 Status WriteRecentFiles(const std::filesystem::path& file, const std::vector<std::string>& paths);

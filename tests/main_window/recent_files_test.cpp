@@ -32,7 +32,7 @@ TEST(RecentFiles, TheFileIsUtf8LinesReadBackTolerantly) {
   const fs::path file = folder / "recent.txt";
   EXPECT_TRUE(ReadRecentFiles(file).empty());  // none yet
   ASSERT_TRUE(WriteRecentFiles(file, {"/作業/b.pdt", "/a.pdt", "/odd\nname.pdt"}).IsOk());
-  EXPECT_EQ("/作業/b.pdt\r\n/a.pdt\r\n", FileBytes(file));
+  EXPECT_EQ("\xEF\xBB\xBF/作業/b.pdt\r\n/a.pdt\r\n", FileBytes(file));
   EXPECT_EQ((Paths{"/作業/b.pdt", "/a.pdt"}), ReadRecentFiles(file));
 
   // Edited by hand: a mark, LF ends, blank lines, repeats and too many lines.
@@ -141,7 +141,7 @@ TEST(RecentFiles, ClearingEmptiesTheListAndItsFile) {
   b.Open("a.pdt");
   b.controller.OnClearRecent();
   EXPECT_TRUE(b.s.recent.paths.empty());
-  EXPECT_EQ("", FileBytes(b.folder / "recent.txt"));
+  EXPECT_EQ("\xEF\xBB\xBF", FileBytes(b.folder / "recent.txt"));
 }
 
 TEST(RecentFiles, AListThatCannotBeWrittenIsSaidOnce) {

@@ -134,7 +134,7 @@ class FileMenuTest : public QObject {
     QVERIFY(!W().Widgets().recentFiles->menuAction()->isEnabled());
     QFile file(Path("recent.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray());
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"));
   }
 };
 
