@@ -103,7 +103,7 @@ TEST(InputProblem, TheCornersOfTheModelsRangeGiveFiniteResults) {
                             {&ParameterSet::Lh, -5, 5},       {&ParameterSet::La, -179.999, 180},
                             {&ParameterSet::Lmax, 0, 1000}};
   constexpr int kCorners = 1 << 13;
-  for (const auto [stand, contact] : {std::pair{1, 0}, {1, 7}, {2, 0}, {2, 5}}) {
+  for (const auto& [stand, contact] : {std::pair{1, 0}, {1, 7}, {2, 0}, {2, 5}}) {
     for (int corner = 0; corner < kCorners; ++corner) {
       ModelState m;
       m.working.Stnd = stand;
