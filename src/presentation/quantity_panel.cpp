@@ -46,8 +46,8 @@ std::vector<LimitLine> PointLimits(const std::vector<PanelPoint>& points, const 
 }  // namespace
 
 PlotMapping AddQuantityPanel(DisplayList& list, const std::vector<PanelPoint>& points,
-                             const PanelSpec& spec) {
-  const ChartQuantity& q = spec.quantity;
+                             const PanelLayout& layout) {
+  const ChartQuantity& q = layout.quantity;
   std::vector<PlotPoint> curve;
   curve.reserve(points.size());
   Extent extent;
@@ -61,15 +61,15 @@ PlotMapping AddQuantityPanel(DisplayList& list, const std::vector<PanelPoint>& p
     const double v = p.results ? QuantityValue(q, *p.results) : 0;
     if (p.results && std::isfinite(v)) {
       point.y = v;
-      point.colour = QuantityColour(q, *p.results, spec.compressionCriterion, p.feet);
+      point.colour = QuantityColour(q, *p.results, layout.compressionCriterion, p.feet);
       point.grade = GradeOfColour(point.colour);
       extent.Add(v);
     }
     curve.push_back(point);
   }
   std::vector<LimitLine> limits = PointLimits(points, q);
-  for (const ReferenceLine& r : FixedReferenceLines(q, spec.compressionCriterion)) {
-    limits.push_back({{spec.x.min, spec.x.max}, {r.value, r.value}, r.colour, r.label});
+  for (const ReferenceLine& r : FixedReferenceLines(q, layout.compressionCriterion)) {
+    limits.push_back({{layout.x.min, layout.x.max}, {r.value, r.value}, r.colour, r.label});
   }
   for (const LimitLine& line : limits) {
     for (const std::optional<double>& y : line.y) {
@@ -85,14 +85,14 @@ PlotMapping AddQuantityPanel(DisplayList& list, const std::vector<PanelPoint>& p
     extent.hi += pad;
     if (!base || extent.lo < 0) extent.lo -= pad;
   }
-  const int maxTicks = std::max(2, static_cast<int>((spec.rect.bottom - spec.rect.top) /
+  const int maxTicks = std::max(2, static_cast<int>((layout.rect.bottom - layout.rect.top) /
                                                     kPixelsPerYTick));
   const AxisTicks ticks = CalcAxisTicks(extent.lo, extent.hi, maxTicks);
-  const PlotMapping m{spec.rect, spec.x, ticks.range};
-  AddYAxis(list, m, ticks, q.caption, spec.text);
-  for (const LimitLine& line : limits) AddLimitLine(list, m, line, spec.text);
-  AddCurve(list, m, curve, spec.markerHalf);
-  if (spec.cursor) AddCursor(list, m, *spec.cursor, spec.cursorLabel, spec.text);
+  const PlotMapping m{layout.rect, layout.x, ticks.range};
+  AddYAxis(list, m, ticks, q.caption, layout.text);
+  for (const LimitLine& line : limits) AddLimitLine(list, m, line, layout.text);
+  AddCurve(list, m, curve, layout.markerHalf);
+  if (layout.cursor) AddCursor(list, m, *layout.cursor, layout.cursorLabel, layout.text);
   return m;
 }
 

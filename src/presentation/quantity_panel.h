@@ -17,7 +17,7 @@ struct PanelPoint {
   std::optional<SupportRange> feet;  // for the centre of gravity
 };
 
-struct PanelSpec {
+struct PanelLayout {
   ChartQuantity quantity;
   int compressionCriterion = 1;
   PlotRect rect;               // the plot area in list units
@@ -30,7 +30,7 @@ struct PanelSpec {
 
 // Adds the panel to the list and returns its mapping (for x axes and hit tests).
 PlotMapping AddQuantityPanel(DisplayList& list, const std::vector<PanelPoint>& points,
-                             const PanelSpec& spec);
+                             const PanelLayout& layout);
 
 // The half size of markers for `count` points across `width` list units: a third of their
 // spacing, between 1.5 and 4.

@@ -70,17 +70,17 @@ TaskChart MakeTaskChart(const std::vector<TaskChartSet>& sets, const TaskChartOp
 
   const ChartText text{o.fontSize, kBlack};
   const double bottomSpace = o.fontSize * (rate > 0 ? 5.6 : 4.6);
-  PanelSpec spec;
-  spec.quantity = o.quantity;
-  spec.compressionCriterion = o.compressionCriterion;
-  spec.rect = {o.fontSize * 5.5, o.fontSize * 2.2, o.width - o.fontSize * 1.2,
+  PanelLayout layout;
+  layout.quantity = o.quantity;
+  layout.compressionCriterion = o.compressionCriterion;
+  layout.rect = {o.fontSize * 5.5, o.fontSize * 2.2, o.width - o.fontSize * 1.2,
                o.height - bottomSpace};
-  spec.x = {first - pad, last + pad};
-  spec.text = text;
-  spec.markerHalf = MarkerHalfFor(sets.size(), spec.rect.right - spec.rect.left);
+  layout.x = {first - pad, last + pad};
+  layout.text = text;
+  layout.markerHalf = MarkerHalfFor(sets.size(), layout.rect.right - layout.rect.left);
   if (o.current && *o.current >= 0 && *o.current < static_cast<int>(sets.size())) {
-    spec.cursor = chart.x[*o.current];
-    spec.cursorLabel = CursorLabel(chart, sets, *o.current, rate);
+    layout.cursor = chart.x[*o.current];
+    layout.cursorLabel = CursorLabel(chart, sets, *o.current, rate);
   }
 
   std::vector<PanelPoint> points;
@@ -88,17 +88,17 @@ TaskChart MakeTaskChart(const std::vector<TaskChartSet>& sets, const TaskChartOp
   for (size_t i = 0; i < sets.size(); ++i) {
     points.push_back({chart.x[i], sets[i].results ? &*sets[i].results : nullptr, sets[i].feet});
   }
-  chart.mapping = AddQuantityPanel(chart.list, points, spec);
+  chart.mapping = AddQuantityPanel(chart.list, points, layout);
 
-  const int maxTicks = std::max(2, static_cast<int>((spec.rect.right - spec.rect.left) /
+  const int maxTicks = std::max(2, static_cast<int>((layout.rect.right - layout.rect.left) /
                                                     kPixelsPerXTick));
   AddXAxis(chart.list, chart.mapping, XLabels(WholeTicks(first, last, maxTicks), rate),
            chart.frameAxis ? "フレーム / 時間" : "セット (一覧の順)", text);
   if (sets.empty()) {
-    chart.list.AddText({{o.width / 2, (spec.rect.top + spec.rect.bottom) / 2},
+    chart.list.AddText({{o.width / 2, (layout.rect.top + layout.rect.bottom) / 2},
                         "保存されたセットがありません", HAlign::Centre, -0.5, o.fontSize, ""});
   }
-  if (Grades(o.quantity.kind)) AddGradeLegend(chart.list, {spec.rect.left, o.height - o.fontSize}, text);
+  if (Grades(o.quantity.kind)) AddGradeLegend(chart.list, {layout.rect.left, o.height - o.fontSize}, text);
   return chart;
 }
 

@@ -71,16 +71,16 @@ DisplayList MakeWhatIfChart(const std::vector<WhatIfPoint>& curve, const WhatIfC
   const double slot = (bottom - top) / static_cast<double>(n);
   PlotMapping last{{left, top, right, bottom}, xTicks.range, {0, 1}};
   for (size_t i = 0; i < o.quantities.size(); ++i) {
-    PanelSpec spec;
-    spec.quantity = o.quantities[i];
-    spec.compressionCriterion = o.compressionCriterion;
-    spec.rect = {left, top + slot * i + o.fontSize * 1.7, right, top + slot * (i + 1)};
-    spec.x = xTicks.range;
-    spec.cursor = o.current;
-    if (i == 0 && o.current) spec.cursorLabel = "現在値 " + FormatShortest(*o.current);
-    spec.text = text;
-    spec.markerHalf = MarkerHalfFor(curve.size(), right - left);
-    last = AddQuantityPanel(list, points, spec);
+    PanelLayout layout;
+    layout.quantity = o.quantities[i];
+    layout.compressionCriterion = o.compressionCriterion;
+    layout.rect = {left, top + slot * i + o.fontSize * 1.7, right, top + slot * (i + 1)};
+    layout.x = xTicks.range;
+    layout.cursor = o.current;
+    if (i == 0 && o.current) layout.cursorLabel = "現在値 " + FormatShortest(*o.current);
+    layout.text = text;
+    layout.markerHalf = MarkerHalfFor(curve.size(), right - left);
+    last = AddQuantityPanel(list, points, layout);
   }
   AddXAxis(list, last, XLabels(xTicks), FieldCaption(o.field), text);
   if (o.quantities.empty()) {
