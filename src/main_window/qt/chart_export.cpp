@@ -13,11 +13,15 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <variant>
 
 #include "presentation/qt/display_list_painter.h"
+#include "presentation/qt/pdf_text_map.h"
 #include "workbook/file_access.h"
 #include "workbook/safe_write.h"
 
@@ -35,6 +39,27 @@ QRectF Fitted(const UserScale& scale, const QRectF& area) {
 
 std::string Replace(const std::string& path, const QByteArray& bytes) {
   return SafeWrite(PathFromUtf8(path), std::string_view(bytes.constData(), bytes.size())).Message();
+}
+
+// The renamings that make the PDF's text copy as the pages write it, font by font.
+std::vector<CodePointRenaming> FindPagesRenamings(const std::vector<DisplayList>& pages,
+                                                  const PaintOptions& options) {
+  std::map<QString, QString> textOfFamily;
+  for (const DisplayList& page : pages) {
+    for (const Primitive& item : page.items) {
+      const auto* t = std::get_if<TextItem>(&item);
+      if (!t) continue;
+      const QString family =
+          t->fontFamily.empty() ? options.fontFamily : QString::fromStdString(t->fontFamily);
+      textOfFamily[family] += QString::fromStdString(t->text);
+    }
+  }
+  std::vector<CodePointRenaming> out;
+  for (const auto& [family, text] : textOfFamily) {
+    const std::vector<CodePointRenaming> found = FindRenamings(QRawFont::fromFont(QFont(family)), text);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return out;
 }
 
 }  // namespace
@@ -92,6 +117,7 @@ std::string WriteListsPdf(const std::vector<DisplayList>& pages, const std::stri
     if (!message.empty()) return message;
   }
   if (bytes.isEmpty()) return "PDFを作成できませんでした。";
+  PreferCodePoints(bytes, FindPagesRenamings(pages, PaintOptions()));
   return Replace(path, bytes);
 }
 

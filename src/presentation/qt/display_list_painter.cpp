@@ -58,10 +58,14 @@ class ItemPainter {
   }
 
   // Texts are set untransformed in the caller's coordinates, in a font whose pixel size is
-  // the list's size mapped to the target: fonts do not scale well under a transform.
+  // the list's size mapped to the target: fonts do not scale well under a transform. They
+  // take the glyphs of the font's character map, unshaped: in a Latin run the CJK face
+  // swaps its digits for look-alike glyphs that no character maps to, and a PDF's text
+  // loses them.
   void operator()(const TextItem& t) {
     const qreal unitsPerUser = std::abs(userToBase_.m22());
     QFont font(t.fontFamily.empty() ? options_.fontFamily : QString::fromStdString(t.fontFamily));
+    font.setStyleStrategy(QFont::PreferNoShaping);
     const qreal pixels = t.fontSize > 0 ? t.fontSize * unitsPerUser : options_.defaultFontPixels;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     const QFontMetricsF metrics(font, painter_.device());

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "main_window/qt/comparison_window.h"
@@ -40,6 +43,18 @@ class FeatureWindowsTest : public QObject {
   static QByteArray Head(const QString& path, int bytes) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+  }
+  // The text pdftotext copies from a PDF; a null string when the tool is not installed.
+  static QString PdfText(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  static bool Contains(const QString& text, const char* pattern) {
+    return QRegularExpression(QString::fromUtf8(pattern)).match(text).hasMatch();
   }
 
  private slots:
@@ -87,13 +102,20 @@ class FeatureWindowsTest : public QObject {
 
   void taskChartExportsPngAndPdf() {
     TaskChartWindow* chart = Open<TaskChartWindow>("TaskChart");
-    Store("a", "20");
-    Store("b", "60");
+    Store("直立", "20");
+    Store("前屈・持ち上げ", "60");
     chart->ChooseQuantity(1);  // Fm
     QCOMPARE(chart->ExportPng(Path("chart.png").toStdString()), std::string());
     QCOMPARE(QImage(Path("chart.png")).size(), QSize(2000, 1000));
     QCOMPARE(chart->ExportPdf(Path("chart.pdf").toStdString()), std::string());
     QCOMPARE(Head(Path("chart.pdf"), 5), QByteArray("%PDF-"));
+
+    // The labels copy as shown: digits after a Latin letter, and "立" and "・", which the
+    // face also draws for other code points.
+    const QString text = PdfText(Path("chart.pdf"));
+    if (text.isNull()) QSKIP("pdftotext is not installed");
+    QVERIFY2(text.contains(QStringLiteral("No.2 前屈・持ち上げ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("脊柱起立筋筋力 Fm (N)")), qPrintable(text));
   }
 
   void whatIfFollowsTheWorkingSet() {
@@ -115,16 +137,27 @@ class FeatureWindowsTest : public QObject {
     QCOMPARE(QImage(Path("whatif.png")).size(), QSize(2000, 1200));
     QCOMPARE(whatIf->ExportPdf(Path("whatif.pdf").toStdString()), std::string());
     QCOMPARE(Head(Path("whatif.pdf"), 5), QByteArray("%PDF-"));
+    const QString text = PdfText(Path("whatif.pdf"));
+    if (text.isNull()) QSKIP("pdftotext is not installed");
+    QVERIFY2(Contains(text, "Fc \\(現在 \\d+\\.\\d N\\)"), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("荷物重量または力Lw(kg)")), qPrintable(text));
   }
 
   void comparisonOfTwoStoredSetsAndOfInvalidInputs() {
-    Store("upright", "10");
-    Store("bent", "70");
+    Store("直立", "10");
+    Store("前屈・持ち上げ", "70");
     ComparisonWindow* compare = Open<ComparisonWindow>("Compare");
     compare->Choose(1, 2);
     QCOMPARE(compare->Pages(1000).size(), size_t(2));
     QCOMPARE(compare->ExportPdf(Path("compare.pdf").toStdString()), std::string());
     QCOMPARE(Head(Path("compare.pdf"), 5), QByteArray("%PDF-"));
+    const QString text = PdfText(Path("compare.pdf"));
+    if (!text.isNull()) {
+      QVERIFY2(text.contains(QStringLiteral("A: 直立")), qPrintable(text));
+      QVERIFY2(text.contains(QStringLiteral("B: 前屈・持ち上げ")), qPrintable(text));
+      QVERIFY2(Contains(text, "Fc =\\d\\.\\d{3}kN Fm =\\d\\.\\d{3}kN"), qPrintable(text));
+      QVERIFY2(Contains(text, "限界値 Fc \\d\\.\\dkN"), qPrintable(text));
+    }
 
     compare->Choose(0, 1);
     W().Apply([](MainController& c) {

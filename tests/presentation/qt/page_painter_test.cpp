@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -140,6 +142,25 @@ class PagePainterTest : public QObject {
     QVERIFY(pdf.contains("<301C> <301C> <FF5E>"));  // the glyph number stays
     QVERIFY(pdf.contains("<0009> <0020>\nendbfchar"));
     QVERIFY(pdf.contains("<301C> outside the map"));
+  }
+
+  // The screen's CJK face draws "立" as the Kangxi radical U+2F74 and "・" as U+2027, both
+  // lower code points: the text's own characters are preferred, unless it writes both.
+  void findsTheWrittenCharactersOfSharedGlyphs() {
+    const QRawFont noto = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK JP")));
+    if (noto.familyName() != QStringLiteral("Noto Sans CJK JP")) QSKIP("no Noto Sans CJK JP");
+    const auto has = [](const std::vector<CodePointRenaming>& found, char16_t named,
+                        char16_t written) {
+      return std::any_of(found.begin(), found.end(), [&](const CodePointRenaming& r) {
+        return r.named == named && r.written == written;
+      });
+    };
+    const std::vector<CodePointRenaming> found = FindRenamings(noto, QStringLiteral("直立・No.2"));
+    QVERIFY(has(found, 0x2F74, 0x7ACB));
+    QVERIFY(has(found, 0x2027, 0x30FB));
+    QCOMPARE(found.size(), size_t(2));
+    QVERIFY(FindRenamings(noto, QString::fromUtf8("立\u2F74")).empty());
+    QVERIFY(FindRenamings(noto, QString()).empty());
   }
 
   void writesTheDefaultPostureAsAPdfWithSelectableText() {
