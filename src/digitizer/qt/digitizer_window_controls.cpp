@@ -1,6 +1,6 @@
 // The controls of the digitizer window at their design places (twips): the picture frame on
 // top; below it the base posture and the camera angle, the video settings and the column of
-// command buttons; at the bottom the player's controls.
+// command buttons; at the bottom the player's controls, the frame label and the status line.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,12 +153,14 @@ void DigitizerWindow::BuildPlayerControls() {
   w_.hsFramePosition = new QScrollBar(Qt::Horizontal, this);
   w_.hsFramePosition->setObjectName(QStringLiteral("hsFramePosition"));
   Place(w_.hsFramePosition, 60, 6650, 5250, 150);
+  // The frame label of a long clip takes most of the width: the status line goes below it.
+  // Each row is as high as a line of the window's font.
   w_.lblFramePosition = new QLabel(this);
   w_.lblFramePosition->setObjectName(QStringLiteral("lblFramePosition"));
-  Place(w_.lblFramePosition, 60, 6800, 3560, 175);
+  Place(w_.lblFramePosition, 60, 6820, 5250, 270);
   w_.lblAviStatus = new QLabel(this);
   w_.lblAviStatus->setObjectName(QStringLiteral("lblAviStatus"));
-  Place(w_.lblAviStatus, 3630, 6800, 1680, 175);
+  Place(w_.lblAviStatus, 60, 7090, 5250, 270);
   ConnectPlayerControls();
 }
 

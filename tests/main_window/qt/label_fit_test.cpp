@@ -14,26 +14,12 @@
 
 #include <utility>
 
+#include "caption_text.h"
 #include "main_window/qt/scaled_canvas.h"
 #include "test_window.h"
 
 namespace lumbatec {
 namespace {
-
-// A control's caption: the text as drawn, in canvas coordinates; its control's place.
-struct Caption {
-  QWidget* widget;
-  QString text;
-  QRect textRect;
-};
-
-// Text drawn from the left of `place`, centred vertically in it: as wide as its advance, as
-// high as its glyphs.
-QRect TextRect(const QFontMetrics& metrics, const QRect& place, const QString& text) {
-  const int baseline = place.top() + (place.height() - metrics.height()) / 2 + metrics.ascent();
-  const QRect ink = metrics.tightBoundingRect(text);
-  return {place.left(), baseline + ink.top(), metrics.horizontalAdvance(text), ink.height()};
-}
 
 Caption ButtonCaption(QAbstractButton* button, QStyle::SubElement contents) {
   QStyleOptionButton option;
@@ -42,14 +28,6 @@ Caption ButtonCaption(QAbstractButton* button, QStyle::SubElement contents) {
   const QRect inside = button->style()->subElementRect(contents, &option, button);
   return {button, button->text(),
           TextRect(button->fontMetrics(), inside, button->text()).translated(button->pos())};
-}
-
-Caption LabelCaption(QLabel* label) {
-  const QRect inside = label->contentsRect();
-  const QRect aligned = label->style()->itemTextRect(label->fontMetrics(), inside,
-                                                     label->alignment(), true, label->text());
-  return {label, label->text(),
-          TextRect(label->fontMetrics(), aligned, label->text()).translated(label->pos())};
 }
 
 QRect GroupPart(QGroupBox* frame, QStyle::SubControl part) {
@@ -96,21 +74,6 @@ CanvasContents Contents(ScaledCanvas& canvas) {
     }
   }
   return out;
-}
-
-QString Describe(const Caption& c) {
-  const QRect r = c.textRect;
-  const QRect g = c.widget->geometry();
-  return QStringLiteral("\"%1\" text %2..%3 x %4..%5 in control %6..%7 x %8..%9")
-      .arg(c.text)
-      .arg(r.left())
-      .arg(r.right())
-      .arg(r.top())
-      .arg(r.bottom())
-      .arg(g.left())
-      .arg(g.right())
-      .arg(g.top())
-      .arg(g.bottom());
 }
 
 // Every fault of the captions on the canvas, one line each.
