@@ -65,7 +65,7 @@ class DigitizerWindow : public QWidget, public DigitizerView {
   // The window's design size in twips; it scales with the window, keeping its proportions.
   // The frame label and the status line take a row each at the bottom.
   static constexpr double kDesignWidth = 5370;
-  static constexpr double kDesignHeight = 7390;
+  static constexpr double kDesignHeight = 7420;
 
   // Messages, questions and file dialogs go through the main window's view; mainChanged
   // runs after every command that may have changed the main window's state.

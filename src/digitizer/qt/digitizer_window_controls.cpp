@@ -146,21 +146,21 @@ void DigitizerWindow::BuildPlayerControls() {
     QPushButton* button = Button(control.name, control.caption, nullptr);
     // As wide as the caption: 180 twips a character and a margin.
     const double width = QString::fromUtf8(control.caption).size() * 180 + 150;
-    Place(button, left, 6330, width, 300);
+    Place(button, left, 6360, width, 300);
     left += width + 20;
     w_.player.push_back(button);
   }
   w_.hsFramePosition = new QScrollBar(Qt::Horizontal, this);
   w_.hsFramePosition->setObjectName(QStringLiteral("hsFramePosition"));
-  Place(w_.hsFramePosition, 60, 6650, 5250, 150);
+  Place(w_.hsFramePosition, 60, 6680, 5250, 150);
   // The frame label of a long clip takes most of the width: the status line goes below it.
   // Each row is as high as a line of the window's font.
   w_.lblFramePosition = new QLabel(this);
   w_.lblFramePosition->setObjectName(QStringLiteral("lblFramePosition"));
-  Place(w_.lblFramePosition, 60, 6820, 5250, 270);
+  Place(w_.lblFramePosition, 60, 6850, 5250, 270);
   w_.lblAviStatus = new QLabel(this);
   w_.lblAviStatus->setObjectName(QStringLiteral("lblAviStatus"));
-  Place(w_.lblAviStatus, 60, 7090, 5250, 270);
+  Place(w_.lblAviStatus, 60, 7120, 5250, 270);
   ConnectPlayerControls();
 }
 

@@ -34,11 +34,12 @@ void DigitizerWindow::SetPoseModelPath(const std::string& path) {
 }
 
 void DigitizerWindow::BuildPoseButton() {
+  // Level with the last command button "終　了", on the row above the player's buttons.
   w_.cmdPose = Button("cmdPose", "自動推定", kPoseTip);
-  Place(w_.cmdPose, 60, 6010, 1500, 340);
+  Place(w_.cmdPose, 60, 6000, 1500, 340);
   connect(w_.cmdPose, &QPushButton::clicked, this, [this] { OnProposeLandmarks(); });
   w_.cmdPoseVideo = Button("cmdPoseVideo", "全フレーム推定", kPoseVideoTip);
-  Place(w_.cmdPoseVideo, 1680, 6010, 1740, 340);
+  Place(w_.cmdPoseVideo, 1680, 6000, 1740, 340);
   connect(w_.cmdPoseVideo, &QPushButton::clicked, this, [this] { OnProposeVideoFrames(); });
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kPoseModelFileName);
   poseModelPath_ = beside.toStdString();

@@ -1,7 +1,8 @@
 // The labels of the digitizer window with a clip open: each at least as wide as its text
-// and inside the window, none over another control, no two running together. Checked at
-// the window's opening size on a small, the usual and a large screen, with the frame label
-// of this clip and of a clip of hours; ctest runs this program at QT_SCALE_FACTOR 1 and 2.
+// and inside the window, none over another control, no two running together; and no two
+// buttons over each other. Checked at the window's opening size on a small, the usual and a
+// large screen, with the frame label of this clip and of a clip of hours; ctest runs this
+// program at QT_SCALE_FACTOR 1 and 2.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -19,10 +20,11 @@
 namespace lumbatec {
 namespace {
 
-// Every fault of the window's labels, one line each.
-QStringList LabelFaults(DigitizerWindow& dg) {
+// Every fault of the window's labels and buttons, one line each.
+QStringList LayoutFaults(DigitizerWindow& dg) {
   std::vector<Caption> captions;
   std::vector<QWidget*> controls;
+  std::vector<QPushButton*> buttons;
   for (QWidget* child : dg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!child->isVisibleTo(&dg)) continue;
     auto* label = qobject_cast<QLabel*>(child);
@@ -31,8 +33,16 @@ QStringList LabelFaults(DigitizerWindow& dg) {
     } else if (!label->text().isEmpty()) {
       captions.push_back(LabelCaption(label));
     }
+    if (auto* button = qobject_cast<QPushButton*>(child)) buttons.push_back(button);
   }
   QStringList faults;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      if (buttons[i]->geometry().intersects(buttons[j]->geometry()))
+        faults << QStringLiteral("buttons over each other: %1 / %2")
+                      .arg(buttons[i]->objectName(), buttons[j]->objectName());
+    }
+  }
   for (size_t i = 0; i < captions.size(); ++i) {
     const Caption& a = captions[i];
     if (!a.widget->geometry().contains(a.textRect))
@@ -63,7 +73,7 @@ class DigitizerLabelFitTest : public QObject {
     QCOMPARE(widget.devicePixelRatioF(), factor);
   }
 
-  void labelsKeepClearOfEachOther_data() {
+  void labelsAndButtonsKeepClear_data() {
     QTest::addColumn<double>("pixelsPerTwip");
     QTest::addColumn<QString>("frameLabel");
     for (double scale : {1.0 / 15, 0.1, 0.15}) {
@@ -72,7 +82,7 @@ class DigitizerLabelFitTest : public QObject {
           << scale << QStringLiteral("フレーム: 123456[01:08:35.20] / 123456[01:08:35.20]");
     }
   }
-  void labelsKeepClearOfEachOther() {
+  void labelsAndButtonsKeepClear() {
     QFETCH(double, pixelsPerTwip);
     QFETCH(QString, frameLabel);
     QTemporaryDir dir;
@@ -90,7 +100,7 @@ class DigitizerLabelFitTest : public QObject {
     QApplication::processEvents();
     const QString preview = qEnvironmentVariable("LUMBATEC_PREVIEW_PNG");
     if (!preview.isEmpty() && frameLabel.isEmpty() && pixelsPerTwip == 0.1) dg.grab().save(preview);
-    const QStringList faults = LabelFaults(dg);
+    const QStringList faults = LayoutFaults(dg);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 };
