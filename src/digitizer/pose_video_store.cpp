@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "digitizer/measure_posture.h"
+#include "main_window/input_problem.h"
 
 namespace lumbatec {
 
@@ -61,6 +62,13 @@ Result<bool> StoreProposedFrame(MainController& main, const ProposedVideoFrame& 
   m.settings.BaseFacing = FacingText(facing);
   m.settings.CameraAngle = measured.posture.cameraAngle;
   PutMeasuredPosture(measured.posture, m.model.working);
+  // A posture the model cannot take (a leg seen end-on can measure a hip angle beyond 360)
+  // is reported for the frame and not stored.
+  ParameterSet asCalculated = m.model.working;  // the window derives the hip angle
+  asCalculated.Rh = LinkedHipAngle(asCalculated);
+  if (const std::optional<InputProblem> problem = CheckModelRange(asCalculated)) {
+    return Result<bool>::Failure(name + ": " + problem->message);
+  }
   m.digitizer.proposedName = name;
   m.digitizer.storeRequest = true;
   m.digitizer.showOnlyRequest = false;

@@ -23,7 +23,7 @@ enum class ExistingFrameSets { Overwrite, Keep };
 
 // Stores the frame's proposal as its set, measured at the camera angle: true when stored;
 // false for a frame without a proposal or one whose set is kept, which change nothing; the
-// message when the proposal cannot be measured.
+// message when the proposal cannot be measured or measures a posture the model cannot take.
 Result<bool> StoreProposedFrame(MainController& main, const ProposedVideoFrame& frame,
                                 float cameraAngle, ExistingFrameSets existing);
 

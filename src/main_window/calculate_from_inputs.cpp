@@ -9,7 +9,7 @@ InputCheck CalculateFromInputs(InputForm& form, ModelState& m) {
   const InputCheck check = ReadInputs(form, m);
   if (!check.Valid()) return check;
   ParameterSet& w = m.working;
-  w.Rh = 90 - w.T - w.V + w.K;
+  w.Rh = LinkedHipAngle(w);
   form.Text(Field::Rh) = FormatAngle(w.Rh);
   RunModel(m);
   CopyInputFields(w, m.previous);

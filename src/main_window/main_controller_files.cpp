@@ -183,8 +183,20 @@ void MainController::OnHandOffTimer() {
                                             {Field::V, w.V},   {Field::Ld, w.Ld * 100},
                                             {Field::Lh, w.Lh * 100}};
   for (const auto& [field, value] : texts) s_.form.Text(field) = FormatPrintDigits(value);
-  RecalculateFromInputs();
-  if (dg.storeRequest) StoreDigitizedSet(dg.proposedName);
+  const bool calculated = RecalculateFromInputs();
+  if (dg.storeRequest) {
+    // A measured posture the model cannot take is shown with its problem, never stored: its
+    // results would be those of a failed calculation.
+    if (calculated) {
+      StoreDigitizedSet(dg.proposedName);
+    } else {
+      view_.ShowMessage({"決定＆保存",
+                         "測定した姿勢では計算できないため、「" + dg.proposedName +
+                             "」は保存していません。\r\n" +
+                             (s_.inputProblem ? s_.inputProblem->message : std::string()),
+                         MessageIcon::Warning});
+    }
+  }
   dg.storeRequest = false;
 }
 

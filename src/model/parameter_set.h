@@ -96,6 +96,9 @@ struct ParameterSet {
   Results results;
 };
 
+// The hip angle the other posture angles tie it to: Rh = 90 - T - V + K.
+inline double LinkedHipAngle(const ParameterSet& s) { return 90 - s.T - s.V + s.K; }
+
 inline constexpr int kInputFieldCount = 20;
 // Input fields 1 to 20 in their fixed order.
 inline constexpr std::array<double ParameterSet::*, kInputFieldCount> kInputFields = {

@@ -69,7 +69,7 @@ std::optional<double> RunBackStrengthTest(InputForm& form, ModelState& m) {
 
   // Rebalanced on the ankle over the upright centre of gravity.
   BalanceByAnkle(m, uprightAcgx);
-  w.Rh = 90 - w.T - w.V + w.K;
+  w.Rh = LinkedHipAngle(w);
   form.Text(Field::K) = FormatAngle(w.K);
   form.Text(Field::V) = FormatAngle(w.V);
   form.Text(Field::Rh) = FormatAngle(w.Rh);

@@ -89,5 +89,22 @@ TEST(PoseVideoStore, CountsTheSetsNamedByFramesOfTheRange) {
   EXPECT_EQ(0, CountFrameSets(list, {0, 899, 0}));
 }
 
+TEST(PoseVideoStore, APostureTheModelCannotTakeIsReportedNotStored) {
+  Window w;
+  // The legs seen end-on, the shank pointing back just below the ankle and the thigh
+  // going on behind it: the hip angle measures beyond 360 degrees.
+  ProposedVideoFrame legsBack = Standing(126);
+  legsBack.proposal.points = {{{0.3, 0.45}, {0.3, 0.6}, {0.3, 0.91},
+                               {0.5, 0.905}, {0.7, 0.9}, {0.4, 0.7}}};
+  const Measurement m = MeasurePosture(ProposedFrame(legsBack.proposal), Facing::Right, 90, 1.7);
+  ASSERT_TRUE(m.ok);
+  ASSERT_GT(90 - m.posture.T - m.posture.V + m.posture.K, 360);
+  const Result<bool> stored =
+      StoreProposedFrame(w.controller, legsBack, 90, ExistingFrameSets::Overwrite);
+  ASSERT_FALSE(stored.IsOk());
+  EXPECT_EQ(0u, stored.Message().find("000126: 腰屈曲角設定エラー"));
+  EXPECT_EQ(0, w.s.list.Count());
+}
+
 }  // namespace
 }  // namespace lumbatec

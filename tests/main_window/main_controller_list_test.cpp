@@ -417,5 +417,22 @@ TEST(HandOff, ShowsTheMeasuredAnglesAndStoresInNameOrder) {
   EXPECT_FALSE(w.s.digitizer.storeRequest);
 }
 
+// A measured posture the model cannot take is shown with its problem and not stored.
+TEST(HandOff, DoesNotStoreAPostureTheModelCannotTake) {
+  Workbench w;
+  ParameterSet& working = w.s.model.working;
+  working.T = 0;
+  working.K = 180;
+  working.V = -180;  // a hip angle of 90 - T - V + K = 450 degrees
+  w.s.digitizer.storeRequest = true;
+  w.s.digitizer.proposedName = "000126";
+  w.controller.OnHandOffTimer();
+  EXPECT_EQ(0, w.s.list.Count());
+  ASSERT_FALSE(w.view.messages.empty());
+  EXPECT_NE(std::string::npos, w.view.messages.back().text.find("「000126」は保存していません"));
+  EXPECT_NE(std::string::npos, w.view.messages.back().text.find("腰屈曲角"));
+  EXPECT_FALSE(w.s.digitizer.storeRequest);
+}
+
 }  // namespace
 }  // namespace lumbatec
