@@ -15,17 +15,10 @@
 
 namespace lumbatec {
 
-class FeatureWindowsTest : public QObject {
+class FeatureWindowsTest : public QObject, private WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<TestWindow> window_;
-
-  TestWindow& W() { return *window_; }
-  const MainState& S() { return W().Controller().State(); }
-  QString Path(const char* name) const { return folder_->filePath(QString::fromLatin1(name)); }
-
   // Stores the working set under a name with the trunk angle given, as the window does.
   void Store(const std::string& name, const std::string& trunk) {
     W().Apply([&](MainController& c) {

@@ -11,23 +11,12 @@
 
 namespace lumbatec {
 
-class FileMenuTest : public QObject {
+class FileMenuTest : public QObject, private WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<TestWindow> window_;
-
-  TestWindow& W() { return *window_; }
-  const MainState& S() { return W().Controller().State(); }
-  QString Path(const char* name) const { return folder_->filePath(QString::fromLatin1(name)); }
   // The title the window system shows.
   QString ShownTitle() { return W().windowHandle()->title(); }
-  void Trigger(const char* action) {
-    auto* item = W().findChild<QAction*>(QString::fromLatin1(action));
-    QVERIFY2(item, action);
-    item->trigger();
-  }
   void Open(const char* name) {
     W().paths.push_back(Path(name));
     Trigger("OldFileOpen");

@@ -18,15 +18,10 @@
 
 namespace lumbatec {
 
-class ListControlsTest : public QObject {
+class ListControlsTest : public QObject, private WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<TestWindow> window_;
-
-  TestWindow& W() { return *window_; }
-  const MainState& S() { return W().Controller().State(); }
   NameComboBox* NameBox() { return W().Widgets().cmbPName; }
 
   void TypeName(const QString& name) {

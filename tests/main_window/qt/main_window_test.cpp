@@ -20,20 +20,10 @@
 
 namespace lumbatec {
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<TestWindow> window_;
-
-  TestWindow& W() { return *window_; }
-  const MainState& S() { return W().Controller().State(); }
-  void Trigger(const char* action) {
-    auto* item = W().findChild<QAction*>(QString::fromLatin1(action));
-    QVERIFY2(item, action);
-    item->trigger();
-  }
   // Replaces a field's text the way typing does.
   void Type(Field f, const QString& text) {
     QLineEdit* edit = W().Box(f)->Edit();

@@ -8,16 +8,12 @@
 
 namespace lumbatec {
 
-class SaveQuestionTest : public QObject {
+class SaveQuestionTest : public QObject, private WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<TestWindow> window_;
   QStringList captions_;
 
-  TestWindow& W() { return *window_; }
-  const MainState& S() { return W().Controller().State(); }
   // The window with one unsaved set; the next box runs for real and `act` answers it.
   void AskWith(const std::function<void(QMessageBox&)>& act) {
     QTest::mouseClick(W().Widgets().cmdParaAddSave, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // waiting for a user, and what they showed is recorded.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -9,10 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -85,6 +88,24 @@ class TestWindow : public MainWindow {
   int ExecDialog(QDialog& dialog) override {
     if (onDialog) onDialog(dialog);
     return dialog.result();
+  }
+};
+
+// What every window test class holds: a program folder of its own and the window in it,
+// made in each test's init() and dropped in its cleanup().
+class WindowFixture {
+ protected:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<TestWindow> window_;
+
+  TestWindow& W() { return *window_; }
+  const MainState& S() { return W().Controller().State(); }
+  QString Path(const char* name) const { return folder_->filePath(QString::fromLatin1(name)); }
+  // Triggers the menu action of that object name, as choosing it does.
+  void Trigger(const char* action) {
+    auto* item = W().findChild<QAction*>(QString::fromLatin1(action));
+    QVERIFY2(item, action);
+    item->trigger();
   }
 };
 
