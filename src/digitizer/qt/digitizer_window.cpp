@@ -26,14 +26,18 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr double kFontTwips = 180;  // a 9-point font at design size
 
-// Pixels per twip of a new window: a readable size that fits the screen's height.
-double OpeningScale(const QWidget* beside) {
-  const QScreen* screen = beside ? beside->screen() : QGuiApplication::primaryScreen();
-  const double height = screen ? screen->availableGeometry().height() : 1080;
-  return std::max(1.0 / 15, std::min(0.1, (height - 60) / DigitizerWindow::kDesignHeight));
-}
-
 }  // namespace
+
+double OpeningScale(const QRect& area, const QRect& mainFrame) {
+  constexpr double kSmallest = 1.0 / 15;  // the design size
+  constexpr int kFrameWidth = 16;         // side borders of the window's frame, generously
+  double scale = std::min(0.1, (area.height() - 60) / DigitizerWindow::kDesignHeight);
+  // The wider of the two sides beside the main window, when the window fits there at all.
+  const int room = std::max(area.right() - mainFrame.right(), mainFrame.left() - area.left());
+  const double byRoom = (room - kFrameWidth) / DigitizerWindow::kDesignWidth;
+  if (byRoom >= kSmallest) scale = std::min(scale, byRoom);
+  return std::max(kSmallest, scale);
+}
 
 QPoint PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QRect& area) {
   int x = mainFrame.left() + mainFrame.width();
@@ -72,15 +76,23 @@ DigitizerWindow::DigitizerWindow(MainController& main, MainView& mainView,
 DigitizerWindow::~DigitizerWindow() = default;
 
 void DigitizerWindow::Start(const QWidget* beside) {
-  const double scale = OpeningScale(beside);
+  const QScreen* screen = beside ? beside->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  // Without a main window, as if it stood in the screen's middle third.
+  const QRect mainFrame = beside ? beside->frameGeometry()
+                                 : QRect(area.left() + area.width() / 3, area.top(),
+                                         area.width() / 3, area.height());
+  const double scale = OpeningScale(area, mainFrame);
   resize(static_cast<int>(std::lround(kDesignWidth * scale)),
          static_cast<int>(std::lround(kDesignHeight * scale)));
   Forward([&] { controller_.OnWindowStart(); });
   if (beside) {
-    const QScreen* screen = beside->screen();
-    // The frame is not known before the window is shown: allow for a usual title bar.
-    move(PlaceBeside(beside->frameGeometry(), size() + QSize(8, 32),
-                     screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080)));
+    // The frame is not known before the window is shown: allow for a usual title bar, and
+    // keep that much room above the window, where some window managers put the title bar
+    // of a window placed at the screen's top edge (out of reach).
+    QPoint at = PlaceBeside(mainFrame, size() + QSize(8, 32), area);
+    at.setY(std::max(at.y(), area.top() + 32));
+    move(at);
   }
   show();
 }

@@ -29,6 +29,11 @@ namespace lumbatec {
 
 class PictureArea;
 
+// Pixels per twip of a new window in the screen's available area: readable (up to 1.5 times
+// the design size), within the screen's height, and narrow enough to stand beside the main
+// window's frame without covering it where the screen leaves room for the design size.
+double OpeningScale(const QRect& area, const QRect& mainFrame);
+
 // Where a window of the given frame size opens beside the main window's frame without
 // covering it: to its right, else to its left, else at the right edge of the area.
 QPoint PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QRect& area);

@@ -101,6 +101,21 @@ class DigitizerWindowTests : public QObject {
     for (const Case& c : cases) QCOMPARE(PlaceBeside(c.main, size, screen), c.expected);
   }
 
+  void WindowOpensSmallEnoughToStandBesideTheMainWindow() {
+    const QRect screen(0, 0, 1920, 1050);
+    struct Case {
+      QRect main;
+      double scale;
+    } cases[] = {
+        {QRect(100, 50, 1000, 700), 0.1},                       // room: 1.5 times the design
+        {QRect(12, 24, 1409, 1012), (1920 - 1 - 1420 - 16) / 5370.0},  // the room on the right
+        {QRect(0, 0, 1800, 1000), 0.1},  // no room for the design size: readable, at the edge
+    };
+    for (const Case& c : cases) QCOMPARE(OpeningScale(screen, c.main), c.scale);
+    // Low screens keep the window within their height.
+    QVERIFY(OpeningScale(QRect(0, 0, 1920, 600), QRect(0, 0, 800, 500)) * 7420 <= 600 - 60 + 1e-6);
+  }
+
   void OpeningAPictureShowsItsPathAndFitsIt() {
     QTemporaryDir dir;
     TestWindow w(dir.path());
