@@ -98,8 +98,6 @@ class DigitizerLabelFitTest : public QObject {
     dg.resize(static_cast<int>(std::lround(DigitizerWindow::kDesignWidth * pixelsPerTwip)),
               static_cast<int>(std::lround(DigitizerWindow::kDesignHeight * pixelsPerTwip)));
     QApplication::processEvents();
-    const QString preview = qEnvironmentVariable("LUMBATEC_PREVIEW_PNG");
-    if (!preview.isEmpty() && frameLabel.isEmpty() && pixelsPerTwip == 0.1) dg.grab().save(preview);
     const QStringList faults = LayoutFaults(dg);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
@@ -110,10 +108,7 @@ class DigitizerLabelFitTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("LumbatecTest"));
-  // The program's screen font.
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
-  font.setPointSize(10);
-  QApplication::setFont(font);
+  lumbatec::UseTheProgramsScreenFont();
   lumbatec::DigitizerLabelFitTest test;
   return QTest::qExec(&test, argc, argv);
 }

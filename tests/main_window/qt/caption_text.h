@@ -2,6 +2,8 @@
 // clear of one another.
 #pragma once
 
+#include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRect>
@@ -10,6 +12,13 @@
 #include <QWidget>
 
 namespace lumbatec {
+
+// The font the program sets for its windows, which the captions are measured in.
+inline void UseTheProgramsScreenFont() {
+  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  font.setPointSize(10);
+  QApplication::setFont(font);
+}
 
 // A control's caption: the text as drawn, in its parent's coordinates; its control's place.
 struct Caption {

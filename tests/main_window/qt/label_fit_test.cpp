@@ -224,10 +224,7 @@ class LabelFitTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("LumbatecTest"));
-  // The program's screen font.
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
-  font.setPointSize(10);
-  QApplication::setFont(font);
+  lumbatec::UseTheProgramsScreenFont();
   lumbatec::LabelFitTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -224,8 +224,6 @@ class DisplayListPainterTest : public QObject {
     const qreal totalY = kPicMom1Place.top + 750.0 / 800 * kPicMom1Place.height;
     QCOMPARE(At(image, qRound((kPicMom1Place.left + 100) * k), qRound(totalY * k)),
              QColor(0, 128, 128));
-    const QString path = qEnvironmentVariable("LUMBATEC_PREVIEW_PNG");
-    if (!path.isEmpty()) QVERIFY(image.save(path));
   }
 };
 
